@@ -1,0 +1,50 @@
+#pragma once
+// Screen size and mode, frame pacing settings and application state that game code reads and sets.
+// Process-wide values; Application::ResetForNewWorld() puts every one back to its default.
+#include <string>
+
+namespace engine {
+
+struct Screen {
+    // The current window/render size in pixels (540 × 1140 until the platform says otherwise).
+    static int width();
+    static int height();
+    static bool fullScreen();
+
+    // A request to change the window; remembered until the window layer applies it (which then
+    // reports the new size through SetSize and SetFullScreenState).
+    static void SetResolution(int width, int height, bool fullscreen);
+    static bool hasResolutionRequest();
+    static int requestedWidth();
+    static int requestedHeight();
+    static bool requestedFullScreen();
+    static void ClearResolutionRequest();
+
+    // The platform tells the current window/render size; the input state's screen size follows.
+    static void SetSize(int width, int height);
+    static void SetFullScreenState(bool fullscreen);
+
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    // Seconds of idle before the display may sleep, or NeverSleep / SystemSetting (the default).
+    static int sleepTimeout;
+};
+
+struct QualitySettings {
+    static int vSyncCount;       // 0 = off, 1 = every vertical blank (default)
+    static int maxQueuedFrames;  // default 2
+};
+
+struct Application {
+    static int targetFrameRate;  // -1 = unlimited (default)
+    static bool isFocused;       // default true
+    // The data directory, where saves and logs go.
+    static std::string persistentDataPath();
+    // Asks the main loop to stop after the current frame.
+    static void Quit();
+    static bool quitRequested();
+    // Restores every setting in this header to its default (a new engine world starts).
+    static void ResetForNewWorld();
+};
+
+}  // namespace engine
