@@ -1,5 +1,6 @@
 #pragma once
 // Component: a piece of a GameObject. Behaviour: a component with `enabled` and the engine's moments.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,13 +54,14 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    // The moments. Override the ones the component needs.
+    // The moments. Override the ones the component needs. (The base versions of the per-frame
+    // moments note that they were not overridden, so the loop skips them from then on.)
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { skipMoments_ |= kSkipFixedUpdate; }
+    virtual void Update() { skipMoments_ |= kSkipUpdate; }
+    virtual void LateUpdate() { skipMoments_ |= kSkipLateUpdate; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -76,9 +78,12 @@ public:
 
     bool started() const { return started_; }
 
+    static constexpr uint8_t kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
+
 private:
     friend class World;
     friend class GameObject;
+    uint8_t skipMoments_ = 0;
     bool enabled_ = true;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable yet

@@ -133,20 +133,20 @@ void World::Step() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
-        ForEachRunnable("FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
+        ForEachRunnable("FixedUpdate", Behaviour::kSkipFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
         RunHooks(Phase::FixedStep);
         Time::inFixedTimeStep = false;
         Time::deltaTime = frameDelta;
     }
 
     // 5. Update.
-    ForEachRunnable("Update", [](Behaviour* b) { b->Update(); });
+    ForEachRunnable("Update", Behaviour::kSkipUpdate, [](Behaviour* b) { b->Update(); });
     // 6. Routines and delayed calls.
     routines_.ResumeFrame();
     // 7. Tweens.
     RunHooks(Phase::Tweens);
     // 8. LateUpdate, then cameras.
-    ForEachRunnable("LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
+    ForEachRunnable("LateUpdate", Behaviour::kSkipLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
     RunHooks(Phase::Camera);
     // 9. Rendering.
     RunHooks(Phase::Render);
@@ -174,11 +174,11 @@ void World::StepSeconds(double seconds) {
 }
 
 template <class Call>
-void World::ForEachRunnable(const char* moment, Call&& call) {
+void World::ForEachRunnable(const char* moment, uint8_t skipBit, Call&& call) {
     // New behaviours join at step 3, destroyed ones leave at step 11: the list holds still here.
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b->enabled_ || !b->gameObject_->activeInHierarchy_ || !b->awoken_) continue;
+        if ((b->skipMoments_ & skipBit) || !b->enabled_ || !b->gameObject_->activeInHierarchy_ || !b->awoken_) continue;
         if (!b->started_ && !StartIfNeeded(b)) continue;
         try {
             call(b);

@@ -160,7 +160,7 @@ private:
     void RunHooks(Phase phase);
     void JoinPendingBehaviours();
     template <class Call>
-    void ForEachRunnable(const char* moment, Call&& call);
+    void ForEachRunnable(const char* moment, uint8_t skipBit, Call&& call);
     bool StartIfNeeded(Behaviour* b);
     void Wake(Component* component);
     void Enable(Behaviour* b);

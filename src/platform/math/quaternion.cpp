@@ -85,7 +85,7 @@ Vector3 Quaternion::eulerAngles() const {
     const double cosPitch = std::sqrt(r10 * r10 + r11 * r11);
     const double pitch = std::atan2(-r12, cosPitch) * kRad2Deg;
     // Looking straight up or down, roll and yaw turn about the same axis: give it all to yaw.
-    const double roll = cosPitch < 1e-9 ? 0.0 : std::atan2(r10, r11) * kRad2Deg;
+    const double roll = cosPitch < 1e-6 ? 0.0 : std::atan2(r10, r11) * kRad2Deg;
 
     // What is left after undoing roll and pitch is a pure yaw; reading it that way
     // keeps Euler(eulerAngles()) exact even next to gimbal lock.

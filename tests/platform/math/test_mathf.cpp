@@ -179,6 +179,16 @@ TEST(MathfTest, SmoothDampApproachesRespectsMaxSpeedAndArrives) {
     }
 }
 
+TEST(MathfTest, SmoothDampArrivingFastStopsAtTheTarget) {
+    float pos = 0, vel = 50;
+    for (int i = 0; i < 120; ++i) {
+        pos = Mathf::SmoothDamp(pos, 1, vel, 0.3f, Mathf::Infinity, 1 / 60.0f);
+        ASSERT_LE(pos, 1.0f) << "passed the target at step " << i;
+    }
+    EXPECT_EQ(pos, 1.0f);
+    EXPECT_EQ(vel, 0.0f);
+}
+
 TEST(MathfTest, SmoothDampAtRestWithZeroDeltaTimeStaysFinite) {
     float vel = 0;
     EXPECT_EQ(Mathf::SmoothDamp(3, 3, vel, 0.2f, Mathf::Infinity, 0.0f), 3.0f);

@@ -70,23 +70,29 @@ TEST(MatrixTest, InverseUndoesTRS) {
         Vector3 pos;
         Vector3 euler;
         Vector3 scale;
+        float eps;  // float rounding grows with the size of the inverse's entries
     } cases[] = {
-        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
-        {{1, -2, 3}, {30, 60, 90}, {2, 0.5f, 3}},
-        {{-100, 5, 40}, {-80, 270, 10}, {0.1f, 0.1f, 0.1f}},
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 1e-5f},
+        {{1, -2, 3}, {30, 60, 90}, {2, 0.5f, 3}, 1e-4f},
+        {{-100, 5, 40}, {-80, 270, 10}, {0.1f, 0.1f, 0.1f}, 1e-3f},
     };
     for (const auto& c : cases) {
         const Matrix4x4 m = Matrix4x4::TRS(c.pos, Quaternion::Euler(c.euler), c.scale);
         const Matrix4x4 inv = m.inverse();
-        EXPECT_TRUE(MatrixNear(inv * m, Matrix4x4::identity));
-        EXPECT_TRUE(MatrixNear(m * inv, Matrix4x4::identity, 2e-4f));
+        EXPECT_TRUE(MatrixNear(inv * m, Matrix4x4::identity, c.eps));
+        EXPECT_TRUE(MatrixNear(m * inv, Matrix4x4::identity, c.eps));
         const Vector3 p{4, -5, 6};
         EXPECT_TRUE(Near(inv.MultiplyPoint(m.MultiplyPoint(p)), p, 1e-3f));
         EXPECT_NEAR(m.determinant(), c.scale.x * c.scale.y * c.scale.z, 1e-4f);
     }
-    // A general (projective) matrix too.
+    // General matrices too: a projection, and one with no zero entries at all.
     const Matrix4x4 p = Matrix4x4::Perspective(60, 1.5f, 0.1f, 100);
     EXPECT_TRUE(MatrixNear(p.inverse() * p, Matrix4x4::identity));
+    const Matrix4x4 dense{{2, 1, 3, 1, -1, 4, 1, 2, 3, 2, 5, -2, 1, -3, 2, 6}};
+    EXPECT_TRUE(MatrixNear(dense.inverse() * dense, Matrix4x4::identity, 1e-5f));
+    EXPECT_TRUE(MatrixNear(dense * dense.inverse(), Matrix4x4::identity, 1e-5f));
+    EXPECT_NEAR(dense.determinant(), dense.transpose().determinant(), 1e-3f);
+    EXPECT_NEAR(dense.determinant() * dense.inverse().determinant(), 1.0f, 1e-5f);
     EXPECT_EQ(Matrix4x4::Scale({1, 0, 1}).inverse(), Matrix4x4::zero);
     EXPECT_FLOAT_EQ(Matrix4x4::Scale({2, 3, 4}).determinant(), 24.0f);
 }

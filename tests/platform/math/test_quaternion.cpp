@@ -105,6 +105,13 @@ TEST(QuaternionTest, EulerAnglesAtGimbalLockKeepTheOrientation) {
         EXPECT_TRUE(SameRotation(Quaternion::Euler(e), q, 0.01f)) << testing::PrintToString(c);
         EXPECT_TRUE(SameAngle(e.x, c.x, 0.01f)) << testing::PrintToString(c);
     }
+    // Exactly up or down, yaw and roll share one axis; roll is reported as 0.
+    EXPECT_TRUE(Near(Quaternion::Euler(90, 30, 40).eulerAngles(), Vector3{90, 350, 0}, 1e-3f));
+    EXPECT_TRUE(Near(Quaternion::Euler(90, 40, 250).eulerAngles(), Vector3{90, 150, 0}, 1e-3f));
+    EXPECT_TRUE(Near(Quaternion::Euler(-90, 40, 20).eulerAngles(), Vector3{270, 60, 0}, 1e-3f));
+    EXPECT_TRUE(Near(Quaternion::Euler(-90, 77, 99).eulerAngles(), Vector3{270, 176, 0}, 1e-3f));
+    EXPECT_TRUE(Near(Quaternion::Euler(90, 0, 11).eulerAngles(), Vector3{90, 349, 0}, 1e-3f));
+    EXPECT_TRUE(Near(Quaternion::Euler(-90, 0, 33).eulerAngles(), Vector3{270, 33, 0}, 1e-3f));
 }
 
 TEST(QuaternionTest, EulerAnglesRebuildAnyRotation) {

@@ -41,13 +41,13 @@ TEST(VectorTest, IndexingAndArithmetic) {
 
 TEST(VectorTest, NormalizedHasUnitLengthAndZeroStaysZero) {
     EXPECT_TRUE(Near(Vector3{3, 0, 4}.normalized(), Vector3{0.6f, 0, 0.8f}));
-    EXPECT_NEAR(Vector3{-7, 2, 11}.normalized().magnitude(), 1.0f, 1e-6f);
+    EXPECT_NEAR((Vector3{-7, 2, 11}.normalized().magnitude()), 1.0f, 1e-6f);
     EXPECT_EQ(Vector3::zero.normalized(), Vector3::zero);
     EXPECT_EQ((Vector3{1e-7f, 0, 0}.normalized()), Vector3::zero);
     Vector2 v{0, -5};
     v.Normalize();
     EXPECT_EQ(v, Vector2::down);
-    EXPECT_NEAR(Vector4{1, 1, 1, 1}.normalized().magnitude(), 1.0f, 1e-6f);
+    EXPECT_NEAR((Vector4{1, 1, 1, 1}.normalized().magnitude()), 1.0f, 1e-6f);
 }
 
 TEST(VectorTest, ConversionsKeepXY) {
@@ -218,6 +218,18 @@ TEST(VectorTest, SmoothDampApproachesWithoutOvershootAndReaches) {
     // With a speed cap over a long way the follower cruises near the cap.
     const DampRun capped = RunSmoothDamp({0, 0, 0}, {100, 0, 0}, 0.3f, 5.0f, 1 / 60.0f, 30.0f);
     EXPECT_GT(capped.maxSpeed, 4.5f);
+}
+
+TEST(VectorTest, SmoothDampArrivingFastStopsAtTheTarget) {
+    // Left-over speed from an earlier target would carry a plain spring past this one.
+    Vector3 pos = Vector3::zero, vel{50, 0, 0};
+    const Vector3 target{1, 0, 0};
+    for (int i = 0; i < 120; ++i) {
+        pos = Vector3::SmoothDamp(pos, target, vel, 0.3f, Mathf::Infinity, 1 / 60.0f);
+        ASSERT_LE(pos.x, target.x) << "passed the target at step " << i;
+    }
+    EXPECT_EQ(pos, target);
+    EXPECT_EQ(vel, Vector3::zero);
 }
 
 TEST(VectorTest, SmoothDampWithZeroDeltaTimeStaysPutAndFinite) {

@@ -1,0 +1,23 @@
+#pragma once
+// The command line of the flockchase program.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene;       // start here instead of the boot scene
+    int frames = -1;         // stop after this many frames (-1: no limit)
+    double seconds = -1;     // stop after this much unscaled time (-1: no limit)
+    double fps = 60;         // simulated frame rate of headless runs
+    std::string dataDir;
+    unsigned long long seed = 1;
+    std::string script;
+};
+
+// Parses argv. Returns an exit status when the program should stop at once (--help, --version,
+// a bad option), with the message already printed.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+
+}  // namespace app
