@@ -12,7 +12,7 @@ namespace engine {
 struct Color32;
 
 struct Color {
-    float r, g, b, a = 1.0f;
+    float r = 0, g = 0, b = 0, a = 1.0f;
 
     // Yellow is the slightly warm (1, 0.92, 0.016) that game palettes expect.
     static const Color white, black, red, green, blue, yellow, cyan, magenta, gray, grey, clear;

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct Quaternion {
-    float x, y, z, w;
+    float x = 0, y = 0, z = 0, w = 1;  // default: identity
 
     static const Quaternion identity;
 

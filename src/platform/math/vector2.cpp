@@ -39,7 +39,7 @@ Vector2 Vector2::ClampMagnitude(const Vector2& v, float maxLength) {
     return v;
 }
 
-Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 const& targetIn, Vector2& currentVelocity,
+Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& targetIn, Vector2& currentVelocity,
                             float smoothTime, float maxSpeed, float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct Vector2 {
-    float x, y;
+    float x = 0, y = 0;
 
     static const Vector2 zero, one, up, down, left, right;
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct Vector3 {
-    float x, y, z;
+    float x = 0, y = 0, z = 0;
 
     static const Vector3 zero, one, up, down, left, right, forward, back;
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct Vector4 {
-    float x, y, z, w;
+    float x = 0, y = 0, z = 0, w = 0;
 
     static const Vector4 zero, one;
 
