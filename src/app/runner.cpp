@@ -13,6 +13,8 @@
 #include "platform/core/script_input.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/services/analytics.h"
+#include "platform/services/jsonl_analytics_sink.h"
 
 namespace app {
 
@@ -51,7 +53,9 @@ int Run(const Options& o) {
 
     engine::World world(std::make_unique<engine::SimulatedClock>(1.0 / o.fps), o.seed);
     if (script) world.SetInputSource(script);
-    content::RegisterGame();
+    engine::Analytics::Current().Install<engine::JsonlAnalyticsSink>(engine::Files::DataDir() / "analytics.jsonl");
+    std::string contentError;
+    if (!content::RegisterGame(contentError)) return Fail(contentError);
 
     if (engine::SceneManager::sceneCountInBuildSettings() == 0) return Fail("the build list is empty: no scene to start");
     const std::string first = o.scene.empty() ? engine::SceneManager::GetSceneNameByBuildIndex(0) : o.scene;

@@ -1,9 +1,59 @@
 #include "content/content.h"
 
+#include <functional>
+#include <map>
+
+#include "content/catalogue.h"
+#include "content/host.h"
+#include "content/scenes/scenes.h"
+#include "levels/bird_data.h"
+#include "levels/zorlan_level.h"
+#include "platform/core/files.h"
+#include "platform/core/prefab.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/world.h"
+
 namespace content {
 
-void RegisterGame() {
-    // Scenes join the build list here as the game grows.
+namespace {
+
+bool ReadAsset(const char* relative, std::string& text, std::string& error) {
+    auto path = engine::Files::AssetPath(relative);
+    std::string why;
+    auto read = engine::Files::ReadAll(path, &why);
+    if (!read) {
+        error = path.string() + ": " + why;
+        return false;
+    }
+    text = std::move(*read);
+    return true;
+}
+
+}  // namespace
+
+bool RegisterGame(std::string& error) {
+    auto& assets = engine::World::current().assets();
+
+    std::string text;
+    std::vector<BirdData*> kinds;
+    if (!ReadAsset("birds.json", text, error) || !LoadBirdKinds(text, "assets/birds.json", kinds, error)) return false;
+
+    const auto& builders = SceneBuilders();
+    std::vector<std::string> known;
+    for (auto& [name, builder] : builders) known.push_back(name);
+    std::vector<ZorlanLevel*> levels;
+    if (!ReadAsset("levels.json", text, error) || !LoadLevelDescriptors(text, "assets/levels.json", known, levels, error))
+        return false;
+
+    RegisterAudioContent();
+    assets.Add(std::make_unique<engine::Prefab>(kHostPrefab, [](engine::GameObject& root) { BuildHost(root); }));
+
+    // The build list follows the descriptors' order: the boot scene comes first.
+    for (ZorlanLevel* level : levels) {
+        const std::string scene = level->sceneName();
+        if (engine::SceneManager::GetBuildIndexByName(scene) < 0) engine::SceneManager::AddToBuildList(scene, builders.at(scene));
+    }
+    return true;
 }
 
 }  // namespace content

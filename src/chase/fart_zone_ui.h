@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/core/behaviour.h"
+
+// FartZoneUI: the vignette shown inside a tunnel's roll zone.
+class FartZoneUI : public engine::Behaviour {};
