@@ -18,6 +18,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--data-dir", o.dataDir, "Folder for the save file, the log and analytics (default $XDG_DATA_HOME/flockchase)");
     cli.add_option("--seed", o.seed, "Random seed")->capture_default_str();
     cli.add_option("--script", o.script, "Replay scripted input from FILE")->check(CLI::ExistingFile);
+    cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 8192));
+    cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(160, 8192));
+    cli.add_flag("--fullscreen", o.fullscreen, "Full-screen window");
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to FILE at the end of the run");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

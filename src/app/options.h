@@ -14,6 +14,10 @@ struct Options {
     std::string dataDir;
     unsigned long long seed = 1;
     std::string script;
+    int width = 0;           // window size; 0: the portrait phone frame fitted to the display
+    int height = 0;
+    bool fullscreen = false;
+    std::string screenshot;  // written at the end of a windowed run
 };
 
 // Parses argv. Returns an exit status when the program should stop at once (--help, --version,

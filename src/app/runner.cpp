@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/content.h"
+#include "platform/android/desktop_gesture_sensor.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -13,8 +14,14 @@
 #include "platform/core/script_input.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/services/analytics.h"
+#include "platform/services/desktop_vibrator.h"
 #include "platform/services/jsonl_analytics_sink.h"
+#include "platform/services/vibrator_service.h"
+#include "platform/ui/ui_clicks.h"
+#include "platform/window/desktop_input.h"
+#include "platform/window/window.h"
 
 namespace app {
 
@@ -34,15 +41,47 @@ std::shared_ptr<engine::ScriptInputSource> LoadScriptSource(const std::string& p
     return std::make_shared<engine::ScriptInputSource>(std::get<std::vector<engine::ScriptCommand>>(std::move(parsed)));
 }
 
+// The script reaches the gesture sensor, the buttons and the screenshots the way a player does.
+void WireScript(engine::ScriptInputSource& script, engine::Window* window) {
+    script.onSwipe = [](int direction) { engine::DesktopGestureSensor::Current().QueueSwipe(direction); };
+    script.onClick = [](const std::string& name) { engine::UiClicks::ClickButtonNamed(name); };
+    script.onScreenshot = [window](const std::string& file) {
+        if (window) {
+            window->RequestScreenshot(file);
+        } else {
+            engine::Debug::LogWarning("Screenshot " + file + " skipped: a headless run draws nothing");
+        }
+    };
+}
+
+// Picks the first scene: --scene, else the boot scene at build index 0.
+std::string FirstScene(const Options& o, std::string& error) {
+    if (engine::SceneManager::sceneCountInBuildSettings() == 0) {
+        error = "the build list is empty: no scene to start";
+        return {};
+    }
+    const std::string first = o.scene.empty() ? engine::SceneManager::GetSceneNameByBuildIndex(0) : o.scene;
+    if (engine::SceneManager::GetBuildIndexByName(first) < 0) {
+        std::string known;
+        for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
+            known += (i ? ", " : "") + engine::SceneManager::GetSceneNameByBuildIndex(i);
+        error = "unknown scene '" + first + "' (scenes: " + known + ")";
+        return {};
+    }
+    return first;
+}
+
+bool Finished(const Options& o) {
+    if (engine::Application::quitRequested()) return true;
+    if (o.frames >= 0 && engine::Time::frameCount >= o.frames) return true;
+    return o.seconds >= 0 && engine::Time::unscaledTimeAsDouble >= o.seconds - 1e-9;
+}
+
 }  // namespace
 
 int Run(const Options& o) {
     if (!o.dataDir.empty()) engine::Files::SetDataDirOverride(o.dataDir);
     engine::LogSetup::OpenFile(engine::Files::DataDir() / "flockchase.log");
-
-    if (!o.headless) {
-        return Fail("this build has no window yet; run with --headless");
-    }
 
     std::shared_ptr<engine::ScriptInputSource> script;
     if (!o.script.empty()) {
@@ -51,29 +90,66 @@ int Run(const Options& o) {
         if (!script) return Fail(error);
     }
 
-    engine::World world(std::make_unique<engine::SimulatedClock>(1.0 / o.fps), o.seed);
-    if (script) world.SetInputSource(script);
-    engine::Analytics::Current().Install<engine::JsonlAnalyticsSink>(engine::Files::DataDir() / "analytics.jsonl");
-    std::string contentError;
-    if (!content::RegisterGame(contentError)) return Fail(contentError);
-
-    if (engine::SceneManager::sceneCountInBuildSettings() == 0) return Fail("the build list is empty: no scene to start");
-    const std::string first = o.scene.empty() ? engine::SceneManager::GetSceneNameByBuildIndex(0) : o.scene;
-    if (engine::SceneManager::GetBuildIndexByName(first) < 0) {
-        std::string known;
-        for (int i = 0; i < engine::SceneManager::sceneCountInBuildSettings(); ++i)
-            known += (i ? ", " : "") + engine::SceneManager::GetSceneNameByBuildIndex(i);
-        return Fail("unknown scene '" + first + "' (scenes: " + known + ")");
+    // The window comes first and goes last: the World's renderer holds GL objects.
+    std::unique_ptr<engine::Window> window;
+    if (!o.headless) {
+        engine::WindowOptions wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        wo.fullscreen = o.fullscreen;
+        std::string error;
+        window = engine::Window::Open(wo, &error);
+        if (!window) return Fail(error + " (run with --headless to play without a display)");
+    } else if (!o.screenshot.empty()) {
+        std::cerr << "flockchase: --screenshot needs a window; a headless run draws nothing\n";
     }
-    world.LoadFirstScene(first);
 
-    while (!engine::Application::quitRequested()) {
-        if (o.frames >= 0 && engine::Time::frameCount >= o.frames) break;
-        if (o.seconds >= 0 && engine::Time::unscaledTimeAsDouble >= o.seconds - 1e-9) break;
-        world.Step();
+    std::unique_ptr<engine::Clock> clock;
+    if (o.headless) {
+        clock = std::make_unique<engine::SimulatedClock>(1.0 / o.fps);
+    } else {
+        clock = std::make_unique<engine::RealClock>();
+    }
+    int status = 0;
+    {
+        engine::World world(std::move(clock), o.seed);
+        engine::Analytics::Current().Install<engine::JsonlAnalyticsSink>(engine::Files::DataDir() / "analytics.jsonl");
+
+        std::shared_ptr<engine::DesktopInputSource> desktop;
+        if (window) {
+            window->SyncScreenSize();
+            desktop = std::make_shared<engine::DesktopInputSource>(window.get());
+            desktop->onSwipe = [](int direction) { engine::DesktopGestureSensor::Current().QueueSwipe(direction); };
+            auto& vibrator = engine::VibratorService::Current().Install<engine::DesktopVibrator>();
+            vibrator.SetRumble([weak = std::weak_ptr<engine::DesktopInputSource>(desktop)](float low, float high, uint32_t ms) {
+                if (auto input = weak.lock()) input->SetRumble(low, high, static_cast<int>(ms));
+            });
+            engine::GlRenderer::Get();
+        }
+        if (script) {
+            WireScript(*script, window.get());
+            world.SetInputSource(script);
+        } else if (desktop) {
+            world.SetInputSource(desktop);
+        }
+        engine::DesktopGestureSensor::Current();  // the ← → keys are hand swipes from the first frame
+
+        std::string error;
+        if (!content::RegisterGame(error)) return Fail(error);
+        const std::string first = FirstScene(o, error);
+        if (first.empty()) return Fail(error);
+        world.LoadFirstScene(first);
+
+        while (!Finished(o)) {
+            world.Step();
+            if (window) {
+                if (!o.screenshot.empty() && Finished(o)) window->RequestScreenshot(o.screenshot);
+                window->Present();
+            }
+        }
     }
     engine::LogSetup::Flush();
-    return 0;
+    return status;
 }
 
 }  // namespace app

@@ -71,7 +71,9 @@ TEST(Registry, EverySceneChangeResetsTimePauseAndLetterbox) {
     EXPECT_EQ(engine::Time::timeScale, 1);
     EXPECT_EQ(TimeMan::gameTimescale.get(), 1);
     EXPECT_EQ(TimeMan::onboardingTimescale.get(), 1);
-    if (registry.pauseMenu) EXPECT_FALSE(registry.pauseMenu->isPaused);
+    if (registry.pauseMenu) {
+        EXPECT_FALSE(registry.pauseMenu->isPaused);
+    }
     if (registry.letterboxer) {
         EXPECT_FALSE(registry.letterboxer->showing);
         EXPECT_EQ(registry.letterboxer->lerp, 0);

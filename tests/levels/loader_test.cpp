@@ -51,7 +51,9 @@ TEST(LevelLoader, ABlackFadeLoadFollowsItsFrameSequence) {
         if (wasBlack && firstLighter < 0 && a < 1) firstLighter = frame;
         if (firstLighter > 0 && clear < 0 && a == 0) clear = frame;
         if (clear > 0 && !ZorlanLevels::IsLoading()) idle = frame;
-        if (frame <= 15) EXPECT_EQ(a, 0) << "the 15-frame wait leaves the alpha alone, frame " << frame;
+        if (frame <= 15) {
+            EXPECT_EQ(a, 0) << "the 15-frame wait leaves the alpha alone, frame " << frame;
+        }
         EXPECT_TRUE(sceneChanged < 0 || sceneChanged > fullyBlack) << "the load happens behind a covered screen";
     }
     EXPECT_EQ(firstDarker, 16);   // 1 frame + 15 frames

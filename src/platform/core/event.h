@@ -52,8 +52,16 @@ public:
         return false;
     }
 
+    // A listener that throws ends this invoke; the event stays consistent for the next one.
     void Invoke(Args... args) {
-        ++invoking_;
+        struct Guard {
+            Event& e;
+            explicit Guard(Event& ev) : e(ev) { ++e.invoking_; }
+            ~Guard() {
+                --e.invoking_;
+                e.Compact();
+            }
+        } guard(*this);
         const size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
             if (!Live(entries_[i])) continue;
@@ -61,8 +69,6 @@ public:
             Listener fn = entries_[i].fn;
             fn(args...);
         }
-        --invoking_;
-        Compact();
     }
     void operator()(Args... args) { Invoke(args...); }
 

@@ -26,8 +26,8 @@ class Texture;
 
 class Material : public Asset {
 public:
-    // A material without a shader (renders with the renderer's fallback).
-    Material() = default;
+    // A material without a shader (the renderer's fallback draws it); its "_Color" starts white.
+    Material();
     explicit Material(Shader* shader);
     // A copy of another material: shader, properties, keywords and render queue override.
     Material(const Material& source);

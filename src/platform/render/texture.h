@@ -43,6 +43,9 @@ public:
     // Resizes and clears to white.
     void Reinitialize(int width, int height);
 
+    // A 1 × 1 opaque white texture shared by the current World (the stand-in for "no texture").
+    static Texture2D* whiteTexture();
+
 private:
     int Wrap(int v, int size) const;
     std::vector<Color32> pixels_;

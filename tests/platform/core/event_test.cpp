@@ -63,3 +63,14 @@ TEST(Event, AListenerOwnedByAnObjectGoesWithIt) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(e.HasListeners());
 }
+
+TEST(Event, AThrowingListenerLeavesTheEventWorking) {
+    Event<> e;
+    int ran = 0;
+    auto token = e.Subscribe([] { throw std::runtime_error("boom"); });
+    EXPECT_THROW(e.Invoke(), std::runtime_error);
+    e.Unsubscribe(token);
+    e.Subscribe([&] { ++ran; });
+    e.Invoke();
+    EXPECT_EQ(ran, 1);
+}

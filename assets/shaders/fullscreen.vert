@@ -1,0 +1,13 @@
+// One triangle that covers the screen: vertex 0 top-left, 1 far right, 2 far bottom. The ray
+// attribute carries the world-space frustum ray of each corner (distance fog, sky).
+uniform mat4 _FrustumVectorsWS;
+
+out vec2 vUv;
+out vec3 vRay;
+
+void main() {
+    vec2 p = gl_VertexID == 0 ? vec2(-1.0, 1.0) : (gl_VertexID == 1 ? vec2(3.0, 1.0) : vec2(-1.0, -3.0));
+    vUv = p * 0.5 + 0.5;
+    vRay = _FrustumVectorsWS[gl_VertexID].xyz;
+    gl_Position = vec4(p, 0.0, 1.0);
+}

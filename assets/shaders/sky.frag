@@ -1,0 +1,17 @@
+// The gradient sky: bottom -> horizon -> top by the height of the view ray.
+in vec2 vUv;
+in vec3 vRay;
+
+uniform vec4 _SkyTop;
+uniform vec4 _SkyHorizon;
+uniform vec4 _SkyBottom;
+uniform float _Exponent;
+
+out vec4 fragColor;
+
+void main() {
+    float y = normalize(vRay).y;
+    vec3 c = y >= 0.0 ? mix(_SkyHorizon.rgb, _SkyTop.rgb, pow(y, _Exponent))
+                      : mix(_SkyHorizon.rgb, _SkyBottom.rgb, pow(-y, _Exponent));
+    fragColor = vec4(c, 1.0);
+}

@@ -1,0 +1,57 @@
+// UI shapes drawn from distance functions, and text from the glyph atlas.
+// Kinds: 0 solid, 1 rounded rect, 2 circle, 3 star, 4 arrow, 5 glyph.
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vShape;
+
+uniform sampler2D uAtlas;
+
+out vec4 fragColor;
+
+float Star5(vec2 p, float r, float rf) {
+    const vec2 k1 = vec2(0.809016994375, -0.587785252292);
+    const vec2 k2 = vec2(-k1.x, k1.y);
+    p.x = abs(p.x);
+    p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+    p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+    p.x = abs(p.x);
+    p.y -= r;
+    vec2 ba = rf * vec2(-k1.y, k1.x) - vec2(0, 1);
+    float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
+    return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+}
+
+float Arrow(vec2 p, float size) {
+    // An arrow pointing along +x: a triangle head and a shaft.
+    vec2 q = p / size;
+    float head = max(abs(q.y) - (0.5 - q.x) * 0.9, max(-q.x - 0.0, q.x - 0.5));
+    float shaft = max(abs(q.y) - 0.16, max(-q.x - 0.5, q.x - 0.05));
+    return min(head, shaft) * size;
+}
+
+void main() {
+    int kind = int(vShape.x + 0.5);
+    if (kind == 5) {
+        float a = texture(uAtlas, vUv).r;
+        fragColor = vec4(vColor.rgb, vColor.a * a);
+        return;
+    }
+    vec2 size = vShape.yz;
+    vec2 p = (vUv - 0.5) * size;  // pixels from the centre
+    float d = -1.0;
+    if (kind == 1) {
+        float r = min(vShape.w, min(size.x, size.y) * 0.5);
+        vec2 q = abs(p) - size * 0.5 + r;
+        d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    } else if (kind == 2) {
+        d = length(p) - min(size.x, size.y) * 0.5;
+    } else if (kind == 3) {
+        d = Star5(vec2(p.x, -p.y), min(size.x, size.y) * 0.5, 0.45);
+    } else if (kind == 4) {
+        float a = radians(vShape.w);
+        vec2 q = mat2(cos(a), -sin(a), sin(a), cos(a)) * p;
+        d = Arrow(q, min(size.x, size.y));
+    }
+    float coverage = clamp(0.5 - d, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}

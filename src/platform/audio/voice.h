@@ -1,0 +1,100 @@
+#pragma once
+// Voice: one sound being played — an AL source with its clip (or a queue of clips), its level,
+// pitch and place. AudioSource, SoundGroups and Playlists are built on voices.
+//
+// The transport calls (Play, Stop, Pause, UnPause, SetTime) act at once. The settings (the public
+// fields) reach the mixer when the audio system syncs its voices at the end of the frame, just
+// before it mixes. A voice takes an AL source from the system's pool when it starts and gives it
+// back when it stops or finishes; without one (running silently, or every source in use) it still
+// keeps time, finishes and loops as if it were heard.
+//
+// A voice must not outlive its AudioSystem: a service that owns voices asks for the AudioSystem in
+// its constructor, so the system is made before it and ends after it.
+#include <cstdint>
+#include <deque>
+
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+
+namespace engine {
+
+class AudioClip;
+class AudioMixerGroup;
+class AudioSystem;
+
+// Where the listener is, as the audio system sees it this frame.
+struct ListenerPose {
+    Vector3 position{0, 0, 0};
+    Quaternion rotation{0, 0, 0, 1};
+};
+
+class Voice {
+public:
+    explicit Voice(AudioSystem& system);
+    ~Voice();
+    Voice(const Voice&) = delete;
+    Voice& operator=(const Voice&) = delete;
+
+    // Settings, applied at the next sync.
+    float gain = 1;                         // linear, 0..; before the group and the distance
+    float pitch = 1;                        // playback speed, clamped to 0..3
+    bool loop = false;                      // loops the whole queue
+    bool mute = false;
+    bool ignoreListenerPause = false;       // keeps playing while AudioListener::pause is set
+    const AudioMixerGroup* group = nullptr; // null: straight to the listener
+    float spatialBlend = 0;                 // 0 = 2-D at the listener, 1 = positioned
+    float minDistance = 1;                  // full level up to here, then level = minDistance / distance
+    float maxDistance = 500;                // the level stops falling here
+    Vector3 position{0, 0, 0};              // world position of a positioned voice
+    Ref<Transform> follow;                  // when alive, `position` follows it at every sync
+
+    // Starts `clip` from `startTime` seconds, replacing whatever was playing or queued.
+    void Play(const AudioClip* clip, float startTime = 0);
+    // Plays `next` after the queue, with no gap when it has the same channels and rate as the clip
+    // playing (otherwise it starts at the first sync after the queue ends). Starts it if idle.
+    void Enqueue(const AudioClip* next);
+    void Stop();
+    void Pause();
+    void UnPause();
+
+    // Started and not finished; a voice held by the listener's pause counts as playing, one paused
+    // with Pause() does not.
+    bool isPlaying() const;
+    bool isPaused() const { return state_ == State::Paused; }
+    // The clip sounding now (front of the queue), null when idle.
+    const AudioClip* clip() const;
+    // Clips after the sounding one.
+    int queued() const;
+    // Position in the sounding clip, in seconds.
+    float time() const;
+    void SetTime(float seconds);
+    // Order in which voices were last started; lower is older.
+    uint64_t startSerial() const { return startSerial_; }
+
+    // Audio-system steps.
+    void Sync(const ListenerPose& listener, bool listenerPaused);
+    void Advance(double seconds, bool listenerPaused);  // for voices without an AL source
+    float appliedGain() const { return appliedGain_; }
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    void Collect();            // drops finished clips, notices the end
+    void StartSource(float startTime);
+    void QueueMatching();
+    void ReleaseSource();
+    int ProcessedBuffers() const;
+
+    AudioSystem& system_;
+    unsigned int source_ = 0;
+    State state_ = State::Stopped;
+    std::deque<const AudioClip*> queue_;  // front is sounding; the first alQueued_ are on the source
+    int alQueued_ = 0;
+    double simTime_ = 0;                  // position in the front clip, for voices without a source
+    bool held_ = false;                   // paused on the source by the listener's pause
+    uint64_t startSerial_ = 0;
+    float appliedGain_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// GlRenderer: the forward OpenGL 3.3 renderer, a World service that draws at the Render phase.
+//
+// Each frame, for Camera::main() into the current context's default framebuffer at
+// Screen::width() × Screen::height():
+//   1 the sky: the RenderSettings skybox material's "_TopColor", "_HorizonColor", "_BottomColor"
+//     (and "_Exponent") as a gradient by view height, or the camera's background colour;
+//   2 opaque renderers (queue < 2500): every enabled MeshRenderer on a layer the camera sees,
+//     submesh i with material i, lit by the first directional Light and hemisphere ambient
+//     (RenderSettings ambient sky/ground colours), with vertex colours, "_Color",
+//     "_EmissionColor" and "_BoostGlow"; shaders named "Unlit/…" skip the lighting;
+//   3 the stylized fog over the opaque image (skipped while RenderSettings::fog is on);
+//   4 transparent renderers sorted by render queue, then back to front: meshes, trails as
+//     camera-facing ribbons, particles as billboards; a shader whose name contains "Tunnel"
+//     reads "_Fade", "_Start", "_End", "_IsDirectional", "_ReverseDirection";
+//   5 depth of field (when enabled), then the screen-space UI of every root Canvas.
+// Without a main camera only the UI is drawn over a black screen.
+//
+// Needs a current GL 3.3 context when it is created (Window::Open gives one) and for its whole
+// life: end the World before closing the window. Buffers and scratch lists are kept between frames, so a steady scene allocates nothing.
+#include <memory>
+#include <string>
+
+#include "platform/core/world.h"
+#include "platform/gl/frame_settings.h"
+
+namespace engine {
+
+class SceneRenderer;
+
+class GlRenderer : public WorldService {
+public:
+    // Hook order inside World::Phase::Render: after trails, culling groups and post-processing.
+    static constexpr int kRenderOrder = 100;
+
+    GlRenderer();
+    ~GlRenderer() override;
+
+    // The renderer of the current World (created on first use, with the Render hook).
+    static GlRenderer& Get() { return World::current().Service<GlRenderer>(); }
+
+    // Full-screen effect values for the coming frames.
+    EffectSettings effects;
+
+    // Draws one frame now (the Render hook calls this).
+    void Render();
+    const FrameStats& lastFrame() const;
+    // False when a shader failed to build (the reason is logged once and kept here).
+    bool ok() const;
+    const std::string& error() const;
+
+private:
+    std::unique_ptr<SceneRenderer> scene_;
+    World::HookId hook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// GPU copies of mesh and texture assets, uploaded on first use and again whenever the asset's
+// version counter changes. Keys are asset pointers: assets live as long as the World that owns
+// this cache, so a key never outlives its asset.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Mesh;
+class Texture2D;
+
+struct GpuMesh {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    struct Range {
+        int first, count;  // in indices
+    };
+    std::vector<Range> submeshes;
+    uint64_t version = 0;
+    int triangles = 0;
+};
+
+class GpuCache {
+public:
+    GpuCache() = default;
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
+    // The uploaded mesh (interleaved position, normal, colour, uv; white where colours are missing).
+    const GpuMesh& Mesh(const engine::Mesh& mesh);
+    // The GL texture name for `texture` (nullptr: plain white).
+    unsigned Texture(const Texture2D* texture);
+    int meshUploads() const { return meshUploads_; }
+
+private:
+    std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
+    struct GpuTexture {
+        unsigned id = 0;
+        uint64_t version = 0;
+    };
+    std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    unsigned white_ = 0;
+    std::vector<float> scratch_;
+    std::vector<unsigned> indices_;
+    int meshUploads_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,530 @@
+#include "platform/gl/scene_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/render/frustum.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/particle_system_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/render_system.h"
+#include "platform/render/shader.h"
+#include "platform/render/trail_renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kTransparentFrom = 2500;
+
+struct Ids {
+    int color = Shader::PropertyToID("_Color");
+    int emission = Shader::PropertyToID("_EmissionColor");
+    int boost = Shader::PropertyToID("_BoostGlow");
+    int fade = Shader::PropertyToID("_Fade");
+    int start = Shader::PropertyToID("_Start");
+    int end = Shader::PropertyToID("_End");
+    int directional = Shader::PropertyToID("_IsDirectional");
+    int reverse = Shader::PropertyToID("_ReverseDirection");
+    int top = Shader::PropertyToID("_TopColor");
+    int horizon = Shader::PropertyToID("_HorizonColor");
+    int bottom = Shader::PropertyToID("_BottomColor");
+    int exponent = Shader::PropertyToID("_Exponent");
+};
+const Ids& ids() {
+    static const Ids i;
+    return i;
+}
+
+void Uniform4(GlProgram& p, const char* name, const Color& c) { glUniform4f(p.Uniform(name), c.r, c.g, c.b, c.a); }
+void Uniform3(GlProgram& p, const char* name, const Vector3& v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
+void UniformMat(GlProgram& p, const char* name, const Matrix4x4& m) {
+    glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, m.m);
+}
+
+// A property from the renderer's block, else the material, else `fallback`.
+template <class Get>
+auto Prop(const Material* m, const Renderer& r, int id, Get get, decltype(get(MaterialProperties{}, 0)) fallback) {
+    if (r.HasPropertyBlock() && r.GetPropertyBlock().Has(id)) return get(r.GetPropertyBlock(), id);
+    if (m && m->properties().Has(id)) return get(m->properties(), id);
+    return fallback;
+}
+Color PropColor(const Material* m, const Renderer& r, int id, Color fallback) {
+    return Prop(m, r, id, [](const MaterialProperties& p, int i) { return p.GetColor(i); }, fallback);
+}
+float PropFloat(const Material* m, const Renderer& r, int id, float fallback) {
+    return Prop(m, r, id, [](const MaterialProperties& p, int i) { return p.GetFloat(i); }, fallback);
+}
+int PropInt(const Material* m, const Renderer& r, int id, int fallback) {
+    return Prop(m, r, id, [](const MaterialProperties& p, int i) { return p.GetInt(i); }, fallback);
+}
+
+bool IsTunnel(const Material* m) { return m && m->shaderName().find("Tunnel") != std::string::npos; }
+bool IsUnlit(const Material* m) {
+    const std::string& n = m ? m->shaderName() : std::string();
+    return n.rfind("Unlit", 0) == 0 || n.rfind("UI/", 0) == 0 || n.rfind("Sprites/", 0) == 0;
+}
+
+bool Visible(const Camera& cam, const Renderer& r) {
+    const GameObject& go = r.gameObject();
+    return go.activeInHierarchy() && r.enabled() && ((cam.cullingMask >> (go.layer & 31)) & 1);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() : programs_(new Programs) {}
+
+SceneRenderer::~SceneRenderer() {
+    delete programs_;
+    GLuint fbos[2] = {sceneFbo_, fogFbo_};
+    glDeleteFramebuffers(2, fbos);
+    GLuint tex[2] = {colorTex_, depthTex_};
+    glDeleteTextures(2, tex);
+    GLuint vaos[3] = {emptyVao_, spriteVao_, uiVao_};
+    glDeleteVertexArrays(3, vaos);
+    GLuint bufs[2] = {spriteVbo_, uiVbo_};
+    glDeleteBuffers(2, bufs);
+}
+
+bool SceneRenderer::EnsureResources() {
+    if (resourcesTried_) return resourcesOk_;
+    resourcesTried_ = true;
+    Programs& p = *programs_;
+    std::string why;
+    bool ok = p.lit.Load("standard", "standard", {}, &why) && p.unlit.Load("standard", "standard", {"UNLIT"}, &why) &&
+              p.tunnel.Load("standard", "tunnel", {}, &why) && p.sky.Load("fullscreen", "sky", {}, &why) &&
+              p.dof.Load("fullscreen", "depth_of_field", {}, &why) && p.sprite.Load("sprite", "sprite", {}, &why) &&
+              p.particle.Load("sprite", "sprite", {"SOFT_DISC"}, &why) && p.ui.Load("ui", "ui", {}, &why);
+    if (!ok) {
+        error = "renderer shaders: " + why;
+        Debug::LogError(error);
+        return resourcesOk_ = false;
+    }
+    if (!font_.Load(&why)) Debug::LogError("UI font: " + why + " (text will not be drawn)");
+
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteVbo_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    auto attrib = [](int index, int size, size_t stride, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+    };
+    attrib(0, 3, sizeof(SpriteVertex), 0);
+    attrib(1, 4, sizeof(SpriteVertex), 3);
+    attrib(2, 2, sizeof(SpriteVertex), 7);
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    attrib(0, 2, sizeof(UiVertex), 0);
+    attrib(1, 2, sizeof(UiVertex), 2);
+    attrib(2, 4, sizeof(UiVertex), 4);
+    attrib(3, 4, sizeof(UiVertex), 8);
+    glBindVertexArray(0);
+    return resourcesOk_ = true;
+}
+
+void SceneRenderer::EnsureTargets(int w, int h) {
+    if (w == width_ && h == height_ && sceneFbo_) return;
+    width_ = w;
+    height_ = h;
+    if (!sceneFbo_) {
+        glGenFramebuffers(1, &sceneFbo_);
+        glGenFramebuffers(1, &fogFbo_);
+        glGenTextures(1, &colorTex_);
+        glGenTextures(1, &depthTex_);
+    }
+    auto setup = [](unsigned tex) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        (void)tex;
+    };
+    glBindTexture(GL_TEXTURE_2D, colorTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    setup(colorTex_);
+    glBindTexture(GL_TEXTURE_2D, depthTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, w, h, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, nullptr);
+    setup(depthTex_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depthTex_, 0);
+    // The fog pass samples the depth texture, so it writes through a framebuffer without it.
+    glBindFramebuffer(GL_FRAMEBUFFER, fogFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::Frame(const EffectSettings& effects) {
+    stats = {};
+    if (!EnsureResources()) return;
+    time_ = Time::timeAsDouble;
+    const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+    Camera* camera = Camera::main();
+    glDisable(GL_SCISSOR_TEST);
+    if (camera) {
+        EnsureTargets(w, h);
+        viewProj_ = camera->viewProjectionMatrix();
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glViewport(0, 0, w, h);
+        const Color bg = camera->backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        glDepthMask(GL_TRUE);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Gather(*camera);
+        DrawSky(*camera);
+        DrawOpaque(*camera);
+        if (effects.fog.enabled && !RenderSettings::fog.get()) DrawFog(*camera, effects.fog);
+        DrawTransparent(*camera);
+    }
+    Finish(camera, effects.depthOfField);
+    glViewport(0, 0, w, h);
+    DrawUi();
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Gather(const Camera& cam) {
+    opaque_.clear();
+    transparent_.clear();
+    const Frustum frustum = Frustum::FromViewProjection(viewProj_);
+    const Vector3 eye = cam.transform().position();
+    for (Renderer* r : RenderSystem::Get().renderers()) {
+        if (!r || !Visible(cam, *r)) continue;
+        const auto& mats = r->sharedMaterials();
+        const bool cpuBuilt = dynamic_cast<TrailRenderer*>(r) || dynamic_cast<ParticleSystemRenderer*>(r);
+        const Bounds b = r->bounds();
+        if (!cpuBuilt && !frustum.IntersectsSphere(b.center, b.extents.magnitude())) continue;
+        const float dist = (b.center - eye).magnitude();
+        if (cpuBuilt) {
+            const Material* m = mats.empty() ? nullptr : mats[0];
+            transparent_.push_back({r, m, -1, m ? std::max(m->renderQueue(), 3000) : 3000, dist, 0});
+            continue;
+        }
+        auto* filter = r->GetComponent<MeshFilter>();
+        auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r);
+        const Mesh* mesh = skinned ? skinned->sharedMesh : filter ? filter->sharedMesh : nullptr;
+        if (!mesh || (!dynamic_cast<MeshRenderer*>(r) && !skinned)) continue;
+        for (int s = 0; s < mesh->subMeshCount(); ++s) {
+            const Material* m = s < int(mats.size()) ? mats[s] : (mats.empty() ? nullptr : mats.back());
+            const int queue = m ? m->renderQueue() : RenderQueue::Geometry;
+            const unsigned prog = IsTunnel(m) ? programs_->tunnel.id() : IsUnlit(m) ? programs_->unlit.id() : programs_->lit.id();
+            (queue >= kTransparentFrom ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog});
+        }
+    }
+    // Opaque: by queue, then program and material to save state changes, then front to back.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.program != b.program) return a.program < b.program;
+        if (a.material != b.material) return a.material < b.material;
+        return a.distance < b.distance;
+    });
+    // Transparent: by queue, then sorting order, then back to front.
+    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.distance > b.distance;
+    });
+}
+
+Matrix4x4 SceneRenderer::FrustumRays(const Camera& cam) const {
+    // Far-plane rays of the full-screen triangle's corners: top-left, far right, far bottom.
+    auto c = cam.CalculateFrustumCorners(Rect{0, 0, 1, 1}, cam.farClipPlane);  // BL, TL, TR, BR
+    const Matrix4x4 toWorld = cam.transform().localToWorldMatrix();
+    Vector3 bl = toWorld.MultiplyVector(c[0]), tl = toWorld.MultiplyVector(c[1]), tr = toWorld.MultiplyVector(c[2]);
+    Matrix4x4 m = Matrix4x4::identity;
+    m.SetRow(0, {tl.x, tl.y, tl.z, 0});
+    Vector3 r1 = tl + (tr - tl) * 2.f, r2 = tl + (bl - tl) * 2.f;
+    m.SetRow(1, {r1.x, r1.y, r1.z, 0});
+    m.SetRow(2, {r2.x, r2.y, r2.z, 0});
+    return m;
+}
+
+void SceneRenderer::DrawSky(const Camera& cam) {
+    const Material* sky = RenderSettings::skybox.get();
+    if (!sky) return;  // the clear colour is the background
+    GlProgram& p = programs_->sky;
+    p.Use();
+    // The shader reads rows as mat4 columns: hand it the transpose so column i is ray i.
+    UniformMat(p, "_FrustumVectorsWS", FrustumRays(cam).transpose());
+    const Color bg = cam.backgroundColor;
+    auto get = [&](int id, Color fallback) { return sky->HasProperty(id) ? sky->GetColor(id) : fallback; };
+    Uniform4(p, "_SkyTop", get(ids().top, get(Material::ColorId(), bg)));
+    Uniform4(p, "_SkyHorizon", get(ids().horizon, bg));
+    Uniform4(p, "_SkyBottom", get(ids().bottom, get(ids().horizon, bg)));
+    glUniform1f(p.Uniform("_Exponent"), sky->HasProperty(ids().exponent) ? sky->GetFloat(ids().exponent) : 1.f);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+void SceneRenderer::SetCameraUniforms(GlProgram& p, const Camera& cam) {
+    UniformMat(p, "uViewProj", viewProj_);
+    Uniform3(p, "uCameraPos", cam.transform().position());
+    Vector3 sunDir{0.3f, 0.8f, -0.5f};
+    Color sun{0, 0, 0, 1};
+    for (Light* l : RenderSystem::Get().lights()) {
+        if (!l || l->type != LightType::Directional) continue;
+        sunDir = l->transform().forward() * -1.f;
+        sun = l->finalColor();
+        break;
+    }
+    Uniform3(p, "uSunDirection", sunDir.normalized());
+    Uniform3(p, "uSunColor", {sun.r, sun.g, sun.b});
+    const float k = RenderSettings::ambientIntensity.get();
+    Color sky = RenderSettings::ambientSkyColor.get(), ground = RenderSettings::ambientGroundColor.get();
+    if (RenderSettings::ambientMode.get() == AmbientMode::Flat) sky = ground = RenderSettings::ambientLight.get();
+    Uniform3(p, "uAmbientSky", {sky.r * k, sky.g * k, sky.b * k});
+    Uniform3(p, "uAmbientGround", {ground.r * k, ground.g * k, ground.b * k});
+    glUniform1f(p.Uniform("uTime"), float(time_));
+}
+
+void SceneRenderer::SetMaterialUniforms(GlProgram& p, const Material* m, const Renderer& r) {
+    const Ids& i = ids();
+    Uniform4(p, "_Color", PropColor(m, r, i.color, Color::white));
+    Uniform4(p, "_EmissionColor", PropColor(m, r, i.emission, Color{0, 0, 0, 0}));
+    glUniform1f(p.Uniform("_BoostGlow"), PropFloat(m, r, i.boost, 0));
+    glUniform1f(p.Uniform("_Fade"), PropFloat(m, r, i.fade, 1));
+    glUniform1f(p.Uniform("_Start"), PropFloat(m, r, i.start, 1));
+    glUniform1f(p.Uniform("_End"), PropFloat(m, r, i.end, 0));
+    glUniform1i(p.Uniform("_IsDirectional"), PropInt(m, r, i.directional, 0));
+    glUniform1i(p.Uniform("_ReverseDirection"), PropInt(m, r, i.reverse, 0));
+}
+
+void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
+    auto* filter = d.renderer->GetComponent<MeshFilter>();
+    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(d.renderer);
+    const Mesh* mesh = skinned ? skinned->sharedMesh : filter->sharedMesh;
+    const GpuMesh& g = cache_.Mesh(*mesh);
+    if (d.submesh >= int(g.submeshes.size()) || g.submeshes[d.submesh].count == 0) return;
+    const Matrix4x4 model = d.renderer->transform().localToWorldMatrix();
+    UniformMat(p, "uModel", model);
+    const Matrix4x4 n = model.inverse().transpose();
+    const float n3[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
+    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, n3);
+    SetMaterialUniforms(p, d.material, *d.renderer);
+    glBindVertexArray(g.vao);
+    const auto& range = g.submeshes[d.submesh];
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) * sizeof(unsigned)));
+    ++stats.drawCalls;
+    stats.triangles += range.count / 3;
+}
+
+GlProgram& ProgramFor(unsigned id, GlProgram& lit, GlProgram& unlit, GlProgram& tunnel) {
+    return id == tunnel.id() ? tunnel : id == unlit.id() ? unlit : lit;
+}
+
+void SceneRenderer::DrawOpaque(const Camera& cam) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // procedural meshes are not all closed
+    glFrontFace(GL_CW);       // meshes wind clockwise seen from the front
+    unsigned current = 0;
+    for (const Draw& d : opaque_) {
+        GlProgram& p = ProgramFor(d.program, programs_->lit, programs_->unlit, programs_->tunnel);
+        if (p.id() != current) {
+            p.Use();
+            SetCameraUniforms(p, cam);
+            current = p.id();
+        }
+        DrawMesh(d, cam, p);
+    }
+}
+
+void SceneRenderer::DrawFog(const Camera& cam, const FogPassSettings& fog) {
+    const int law = fog.mode == 1 ? 0 : fog.mode == 2 ? 1 : 2;
+    const int dist = fog.useWSDistance ? 1 : 0, sky = fog.excludeSky ? 1 : 0;
+    GlProgram& p = programs_->fog[law][dist][sky];
+    if (!programs_->fogTried[law][dist][sky]) {
+        programs_->fogTried[law][dist][sky] = true;
+        static const char* laws[3] = {"STYLIZEDFOG_LINEAR", "STYLIZEDFOG_EXP", "STYLIZEDFOG_EXP2"};
+        std::vector<std::string> defines{laws[law]};
+        if (dist) defines.push_back("STYLIZEDFOG_DISTANCE");
+        if (sky) defines.push_back("EXCLUDE_SKY");
+        std::string why;
+        if (!p.Load("fullscreen", "stylized_fog", defines, &why)) Debug::LogError("fog shader: " + why);
+    }
+    if (!p.valid()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, fogFbo_);
+    p.Use();
+    UniformMat(p, "_FrustumVectorsWS", FrustumRays(cam).transpose());
+    glUniform4f(p.Uniform("_FogParams"), fog.density, fog.start, fog.end, 0);
+    glUniform1f(p.Uniform("_Spread"), fog.spread);
+    Uniform4(p, "_FogColor", fog.tint);
+    glUniform4f(p.Uniform("_ZBufferParams"), cam.nearClipPlane, cam.farClipPlane, 0, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, depthTex_);
+    glUniform1i(p.Uniform("_CameraDepthTexture"), 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, cache_.Texture(fog.gradientTexture));
+    glUniform1i(p.Uniform("_FogGradient"), 1);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+}
+
+void SceneRenderer::DrawTransparent(const Camera& cam) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    unsigned current = 0;
+    for (const Draw& d : transparent_) {
+        if (d.submesh < 0) {
+            DrawSprites(d, cam);
+            current = 0;
+            continue;
+        }
+        GlProgram& p = ProgramFor(d.program, programs_->lit, programs_->unlit, programs_->tunnel);
+        if (p.id() != current) {
+            p.Use();
+            SetCameraUniforms(p, cam);
+            current = p.id();
+        }
+        DrawMesh(d, cam, p);
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawSprites(const Draw& d, const Camera& cam) {
+    sprites_.clear();
+    const Vector3 eye = cam.transform().position();
+    bool particles = false;
+    if (auto* trail = dynamic_cast<TrailRenderer*>(d.renderer)) {
+        BuildTrail(*trail, eye);
+    } else if (auto* ps = d.renderer->GetComponent<ParticleSystem>()) {
+        particles = true;
+        BuildParticles(*ps, eye, cam.transform().right(), cam.transform().up());
+    }
+    if (sprites_.empty()) return;
+    GlProgram& p = particles ? programs_->particle : programs_->sprite;
+    p.Use();
+    UniformMat(p, "uViewProj", viewProj_);
+    Uniform4(p, "_Color", PropColor(d.material, *d.renderer, ids().color, Color::white));
+    if (d.material && d.material->shaderName().find("Additive") != std::string::npos)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    const size_t bytes = sprites_.size() * sizeof(SpriteVertex);
+    if (bytes > spriteCapacity_) {
+        spriteCapacity_ = std::max(bytes, spriteCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, spriteCapacity_, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sprites_.data());
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(sprites_.size()));
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    ++stats.drawCalls;
+    stats.triangles += int(sprites_.size() / 3);
+}
+
+void SceneRenderer::BuildTrail(const TrailRenderer& trail, const Vector3& eye) {
+    trail.GetPositions(trailPoints_);
+    const int n = int(trailPoints_.size());
+    if (n < 2) return;
+    auto push = [&](const Vector3& p, const Color& c, float u, float v) {
+        sprites_.push_back({p.x, p.y, p.z, c.r, c.g, c.b, c.a, u, v});
+    };
+    // Index 0 is the oldest point (t = 1 at the tail), the last the head (t = 0).
+    Vector3 prevL, prevR;
+    Color prevC;
+    float prevT = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vector3& p = trailPoints_[i];
+        Vector3 along = trailPoints_[std::min(i + 1, n - 1)] - trailPoints_[std::max(i - 1, 0)];
+        Vector3 side = Vector3::Cross(along, eye - p).normalized();  // faces the camera
+        const float t = 1.f - float(i) / float(n - 1);
+        const float half = trail.WidthAt(t) * 0.5f;
+        const Color c = trail.ColorAt(t);
+        Vector3 l = p - side * half, r = p + side * half;
+        if (i > 0) {
+            push(prevL, prevC, prevT, 0), push(prevR, prevC, prevT, 1), push(r, c, t, 1);
+            push(prevL, prevC, prevT, 0), push(r, c, t, 1), push(l, c, t, 0);
+        }
+        prevL = l, prevR = r, prevC = c, prevT = t;
+    }
+}
+
+void SceneRenderer::BuildParticles(const ParticleSystem& ps, const Vector3&, const Vector3& right, const Vector3& up) {
+    const bool local = ps.main.simulationSpace == ParticleSystemSimulationSpace::Local;
+    const Matrix4x4 toWorld = ps.transform().localToWorldMatrix();
+    for (const Particle& pt : ps.particles()) {
+        const Vector3 c = local ? toWorld.MultiplyPoint3x4(pt.position) : pt.position;
+        const float a = pt.rotation * 3.14159265f / 180.f, h = pt.size * 0.5f;
+        const Vector3 rx = (right * std::cos(a) + up * std::sin(a)) * h;
+        const Vector3 ry = (up * std::cos(a) - right * std::sin(a)) * h;
+        const Color& k = pt.color;
+        const Vector3 v[4] = {c - rx - ry, c + rx - ry, c + rx + ry, c - rx + ry};
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int idx : {0, 1, 2, 0, 2, 3})
+            sprites_.push_back({v[idx].x, v[idx].y, v[idx].z, k.r, k.g, k.b, k.a, uv[idx][0], uv[idx][1]});
+    }
+}
+
+void SceneRenderer::Finish(const Camera* camera, const DepthOfFieldPassSettings& dof) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_ ? width_ : 1, height_ ? height_ : 1);
+    if (!camera) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    if (dof.enabled) {
+        GlProgram& p = programs_->dof;
+        p.Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, colorTex_);
+        glUniform1i(p.Uniform("uColor"), 0);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, depthTex_);
+        glUniform1i(p.Uniform("_CameraDepthTexture"), 1);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform4f(p.Uniform("_ZBufferParams"), camera->nearClipPlane, camera->farClipPlane, 0, 0);
+        glUniform4f(p.Uniform("uDof"), dof.focusDistance, std::max(dof.aperture, 0.1f), dof.focalLength, 0.006f);
+        UniformMat(p, "_FrustumVectorsWS", Matrix4x4::identity);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        ++stats.triangles;
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace engine

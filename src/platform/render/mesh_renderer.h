@@ -1,0 +1,49 @@
+#pragma once
+// MeshFilter holds the mesh an object draws; MeshRenderer draws it with its materials
+// (submesh i with material i). SkinnedMeshRenderer carries its own mesh (bird bodies).
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/render/renderer.h"
+
+namespace engine {
+
+class Mesh;
+class Transform;
+
+class MeshFilter : public Component {
+public:
+    MeshFilter() = default;
+    explicit MeshFilter(Mesh* mesh) : sharedMesh(mesh) {}
+
+    Mesh* sharedMesh = nullptr;  // an asset; may be shared by many filters
+    // This filter's own copy of the shared mesh, made on first access (a registry-owned asset),
+    // so edits do not reach other objects. Empty without a shared mesh.
+    Mesh* mesh();
+    // Assigns a mesh as this filter's own (no copy is made on the next mesh()).
+    void SetMesh(Mesh* m) {
+        sharedMesh = m;
+        ownsMesh_ = m != nullptr;
+    }
+
+private:
+    bool ownsMesh_ = false;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    // The mesh filter's mesh bounds; a zero box without a mesh.
+    Bounds localBounds() const override;
+};
+
+class SkinnedMeshRenderer : public Renderer {
+public:
+    Mesh* sharedMesh = nullptr;
+    Ref<Transform> rootBone;
+    // Set to override the mesh's bounds (skinned poses reach beyond the bind pose).
+    bool useCustomBounds = false;
+    Bounds customBounds{{0, 0, 0}, {0, 0, 0}};
+
+    Bounds localBounds() const override;
+};
+
+}  // namespace engine

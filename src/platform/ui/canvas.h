@@ -1,0 +1,56 @@
+#pragma once
+// Canvas: the root of a screen-space UI tree.
+//
+// A root canvas (no Canvas on any ancestor) covers the whole screen, whatever its own transform
+// says: its rectangle is the screen divided by scaleFactor(), centred on the screen, so its
+// children lay out in canvas units and land in screen pixels. The scaler turns the reference
+// resolution into that factor. A Canvas below another one is an ordinary rect of its parent's tree.
+//
+// Canvases draw (and take pointer hits) in sortingOrder, the higher on top; inside one canvas,
+// later objects in the hierarchy draw over earlier ones.
+#include "platform/core/behaviour.h"
+#include "platform/math/geometry.h"
+#include "platform/math/vector2.h"
+
+namespace engine {
+
+struct CanvasScaler {
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 referenceResolution{1080, 2280};
+    // 0 scales with the screen width, 1 with its height; between, a logarithmic blend of the two.
+    float matchWidthOrHeight = 0;
+    // The factor used by ConstantPixelSize.
+    float scaleFactor = 1;
+
+    // Screen pixels per canvas unit on a screen of this size (1 for an empty screen).
+    float ScaleFor(const Vector2& screenSize) const;
+};
+
+class Canvas : public Behaviour {
+public:
+    int sortingOrder = 0;
+    CanvasScaler scaler;
+
+    // Screen pixels per canvas unit, from the current screen size.
+    float scaleFactor() const;
+    // The screen in canvas units.
+    Vector2 size() const;
+    // The root rectangle in canvas units, around its centre: what the children lay out in.
+    Rect localRect() const;
+    // The screen in pixels.
+    static Rect pixelRect();
+
+    // No Canvas on any ancestor object.
+    bool isRootCanvas() const;
+    // The top-most Canvas of this one's chain (itself when it is a root).
+    Canvas* rootCanvas();
+};
+
+namespace detail {
+// The root canvas carried by this transform's object, or nullptr.
+Canvas* RootCanvasOn(const Transform& t);
+}  // namespace detail
+
+}  // namespace engine

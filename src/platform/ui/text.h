@@ -1,0 +1,45 @@
+#pragma once
+// Text: a label drawn in one font size and colour, aligned in its rect.
+//
+// With richText on, "<b>…</b>" marks bold spans (they may nest; a missing close runs to the end).
+// Anything else that looks like a tag, and a "</b>" with nothing open, is shown as typed.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/graphic.h"
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+// One span of text in one weight.
+struct TextRun {
+    std::string text;
+    bool bold = false;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+// Splits marked-up text into runs; neighbouring runs always differ in weight.
+std::vector<TextRun> ParseRichText(std::string_view text);
+
+class Text : public Graphic {
+public:
+    std::string text;
+    // Font name; empty for the default font.
+    std::string font;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    float lineSpacing = 1;
+    bool richText = true;
+
+    // The runs to draw (the whole string as one run without richText; bold everywhere for a
+    // bold font style).
+    std::vector<TextRun> runs() const;
+    // The text as shown, without markup.
+    std::string plainText() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/screen.h"
+#include "platform/window/screenshot.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPhoneWidth = 540;
+constexpr int kPhoneHeight = 1140;
+
+std::string Reason(const char* what) {
+    std::string why = SDL_GetError();
+    return why.empty() ? std::string(what) : std::string(what) + ": " + why;
+}
+
+}  // namespace
+
+WindowSize ChooseWindowSize(const WindowOptions& o, int displayHeight) {
+    const double aspect = double(kPhoneWidth) / kPhoneHeight;
+    if (o.width > 0 && o.height > 0) return {o.width, o.height};
+    if (o.width > 0) return {o.width, std::max(1, int(std::lround(o.width / aspect)))};
+    if (o.height > 0) return {std::max(1, int(std::lround(o.height * aspect))), o.height};
+    if (displayHeight <= 0) return {kPhoneWidth, kPhoneHeight};
+    int h = std::max(1, int(std::lround(displayHeight * 0.9)));
+    return {std::max(1, int(std::lround(h * aspect))), h};
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error) {
+    auto fail = [&](std::string why) -> std::unique_ptr<Window> {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(Reason("no display available"));
+    // Gamepads are optional: a failure here only costs the controller support.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Debug::LogWarning("game controllers unavailable: " + std::string(SDL_GetError()));
+
+    std::unique_ptr<Window> w(new Window());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    SDL_Rect usable{};
+    int displayHeight = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0;
+    WindowSize size = ChooseWindowSize(o, displayHeight);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+    // The destructor below quits the subsystems again on every failure path.
+    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                  size.height, flags);
+    if (!w->window_) return fail(Reason("could not open a window"));
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (!w->context_) return fail(Reason("could not create an OpenGL 3.3 core context"));
+    if (epoxy_gl_version() < 33)
+        return fail("OpenGL 3.3 is needed, this display offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                    std::to_string(epoxy_gl_version() % 10));
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    w->glVersion_ = version ? version : "";
+
+    int vsync = o.vsync >= 0 ? o.vsync : (QualitySettings::vSyncCount > 0 ? 1 : 0);
+    SDL_GL_SetSwapInterval(vsync);
+    w->SyncScreenSize();
+    Screen::SetFullScreenState(o.fullscreen);
+    Debug::Log("window " + std::to_string(w->drawableWidth()) + " x " + std::to_string(w->drawableHeight()) +
+               ", OpenGL " + w->glVersion_);
+    return w;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::drawableWidth() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+int Window::drawableHeight() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+void Window::SyncScreenSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
+}
+
+void Window::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+
+void Window::Present() {
+    if (!screenshotPath_.empty()) {
+        glReadBuffer(GL_BACK);
+        TakeScreenshot(screenshotPath_, drawableWidth(), drawableHeight());
+        screenshotPath_.clear();
+    }
+    SDL_GL_SwapWindow(window_);
+    ApplyResolutionRequest();
+}
+
+void Window::ApplyResolutionRequest() {
+    // On the phone the game asks for a full-screen render size at start-up. On the desktop the
+    // player picks windowed or full screen (--fullscreen), so a request only resizes a window
+    // whose size differs; the full-screen flag of the request is not applied.
+    if (!Screen::hasResolutionRequest()) return;
+    const bool windowed = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0;
+    const int w = Screen::requestedWidth(), h = Screen::requestedHeight();
+    if (windowed && w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) SDL_SetWindowSize(window_, w, h);
+    Screen::ClearResolutionRequest();
+    SyncScreenSize();
+}
+
+}  // namespace engine

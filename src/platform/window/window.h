@@ -1,0 +1,71 @@
+#pragma once
+// Window: the game's desktop window with an OpenGL 3.3 core context (SDL2 + libepoxy).
+//
+// One window per process. Open() fails with a readable reason (no display, no GL 3.3) instead of
+// aborting; the program prints it and suggests --headless. The window keeps engine::Screen in step
+// with its drawable size and applies Screen::SetResolution requests at Present().
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Flockchase";
+    // 0 = the portrait phone frame (540 × 1140) scaled to 90 % of the display's usable height.
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+    bool resizable = true;
+    // A window that is never shown (render tests, benchmarks).
+    bool hidden = false;
+    // -1 = follow QualitySettings::vSyncCount, 0 = off, 1 = on.
+    int vsync = -1;
+};
+
+// The window size Open() picks for `options` on a display whose usable height is
+// `displayHeight` pixels (0 when unknown): explicit sizes win, a single explicit side keeps the
+// portrait aspect, otherwise 540 × 1140 scaled so its height is 90 % of the display.
+struct WindowSize {
+    int width, height;
+};
+WindowSize ChooseWindowSize(const WindowOptions& options, int displayHeight);
+
+class Window {
+public:
+    // The open window with its GL context current, or nullptr with the reason in `error`.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Shows the frame: takes a requested screenshot from the back buffer, swaps, then applies a
+    // pending Screen::SetResolution request.
+    void Present();
+
+    // Asks for a PNG of the next presented frame (F12 asks for one into the screenshot folder).
+    void RequestScreenshot(std::string path);
+    bool screenshotPending() const { return !screenshotPath_.empty(); }
+
+    // Drawable size in pixels (may differ from the window size on high-DPI displays).
+    int drawableWidth() const;
+    int drawableHeight() const;
+    // Re-reads the drawable size and tells Screen (and the input state) about it.
+    void SyncScreenSize();
+    // Applies a pending Screen::SetResolution request now.
+    void ApplyResolutionRequest();
+
+    SDL_Window* native() const { return window_; }
+    // "4.5 (Core Profile) Mesa 22.3.6" and the like, for the log.
+    const std::string& glVersion() const { return glVersion_; }
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::string screenshotPath_;
+    std::string glVersion_;
+};
+
+}  // namespace engine

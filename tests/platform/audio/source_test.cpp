@@ -1,0 +1,182 @@
+// AudioSource: what a source plays, when it stops, and how its fields are heard.
+#include "audio_testing.h"
+#include "platform/core/time.h"
+
+using namespace engine;
+using namespace audiotest;
+
+namespace {
+
+class AudioSourceTest : public AudioTest {
+protected:
+    AudioSource* source = t.Make<AudioSource>("speaker");
+    AudioClip* tone = Tone("tone", 1, 0.5f);
+};
+
+}  // namespace
+
+TEST_F(AudioSourceTest, LevelFollowsVolumeAndMute) {
+    source->clip = tone;
+    source->loop = true;
+    source->Play();
+    t.Frames(2);
+    const float full = Level();
+    ASSERT_GT(full, 0.1f);
+    struct Case {
+        float volume;
+        bool mute;
+        float ratio;
+    };
+    for (Case c : {Case{0.5f, false, 0.5f}, Case{0.1f, false, 0.1f}, Case{2.f, false, 1.f}, Case{1.f, true, 0.f},
+                   Case{-1.f, false, 0.f}}) {
+        SCOPED_TRACE(c.volume);
+        source->volume = c.volume;
+        source->mute = c.mute;
+        t.Frames(1);  // let the change settle
+        EXPECT_NEAR(Level() / full, c.ratio, 0.01f);
+    }
+}
+
+TEST_F(AudioSourceTest, StopAndPause) {
+    source->clip = tone;
+    source->Play();
+    t.Frames(12);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.2f, 0.001f);
+
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_LT(Level(30), 1e-4f);
+    EXPECT_NEAR(source->time(), 0.2f, 0.001f);  // pausing keeps the place
+    source->UnPause();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_GT(Level(6), 0.1f);
+    EXPECT_NEAR(source->time(), 0.3f, 0.001f);
+
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.f);
+    t.Frames(1);
+    EXPECT_LT(Level(), 1e-4f);
+    source->Play();  // from the start again
+    t.Frames(6);
+    EXPECT_NEAR(source->time(), 0.1f, 0.001f);
+}
+
+TEST_F(AudioSourceTest, EndsAfterTheClipUnlessLooping) {
+    source->clip = Tone("short", 0.25f, 0.5f);
+    source->Play();
+    t.Frames(14);
+    EXPECT_TRUE(source->isPlaying());
+    t.Frames(2);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_LT(Level(), 1e-4f);
+
+    source->loop = true;
+    source->Play();
+    t.Frames(21);  // 0.35 s: once round and 0.1 s into the second pass
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.1f, 0.001f);
+    EXPECT_GT(Level(), 0.1f);
+}
+
+TEST_F(AudioSourceTest, PitchChangesSpeedAndFrequency) {
+    source->clip = tone;
+    source->pitch = 2;
+    source->Play();
+    auto heard = Record(15);
+    EXPECT_NEAR(source->time(), 0.5f, 0.01f);
+    EXPECT_NEAR(Frequency(heard.Slice(0.05, 0.25), kLeft), 2 * kToneHz, 10);
+    t.Frames(16);
+    EXPECT_FALSE(source->isPlaying());  // a 1 s clip lasts 0.5 s at double speed
+}
+
+TEST_F(AudioSourceTest, SetTimeSeeks) {
+    source->clip = tone;
+    source->Play();
+    source->SetTime(0.9f);
+    t.Frames(3);
+    EXPECT_NEAR(source->time(), 0.95f, 0.001f);
+    t.Frames(4);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsLayerOverTheClipAndStopWithIt) {
+    source->clip = tone;
+    source->loop = true;
+    source->Play();
+    t.Frames(2);
+    const float clipOnly = Level();
+    source->PlayOneShot(tone, 1);
+    t.Frames(1);
+    const float both = Level();
+    EXPECT_NEAR(both / clipOnly, 2.f, 0.05f);  // frames are whole periods, so the two are in phase
+
+    // A new clip stops the old one, not the one-shot.
+    source->clip = Tone("other", 1, 0.5f);
+    EXPECT_TRUE(source->isPlaying());  // the one-shot
+    EXPECT_NEAR(source->time(), 0.f, 1e-6f);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    t.Frames(1);
+    EXPECT_LT(Level(), 1e-4f);
+
+    source->PlayOneShot(Tone("blip", 0.1f, 0.5f), 0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    t.Frames(8);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotVolumeScale) {
+    source->PlayOneShot(tone, 1);
+    t.Frames(1);
+    const float full = Level();
+    source->Stop();
+    source->PlayOneShot(tone, 0.25f);
+    t.Frames(1);
+    EXPECT_NEAR(Level() / full, 0.25f, 0.01f);
+}
+
+TEST_F(AudioSourceTest, PlaysOnEnableAndStopsOnDisable) {
+    GameObject* go = nullptr;
+    AudioSource* awake = nullptr;
+    {
+        World::BuildScope build;
+        go = GameObject::Create("ambience");
+        awake = go->AddComponent<AudioSource>();
+        awake->clip = tone;
+        awake->loop = true;
+    }
+    EXPECT_TRUE(awake->isPlaying());
+    go->SetActive(false);
+    EXPECT_FALSE(awake->isPlaying());
+    t.Frames(1);
+    EXPECT_LT(Level(), 1e-4f);
+
+    awake->playOnAwake = false;
+    go->SetActive(true);
+    EXPECT_FALSE(awake->isPlaying());
+    awake->SetEnabled(false);
+    awake->Play();
+    EXPECT_FALSE(awake->isPlaying());
+    EXPECT_TRUE(t.log().Contains("cannot play while disabled"));
+}
+
+TEST_F(AudioSourceTest, DestroyingAPlayingSourceSilencesIt) {
+    source->clip = tone;
+    source->loop = true;
+    source->Play();
+    source->PlayOneShot(tone);
+    t.Frames(2);
+    Destroy(&source->gameObject());
+    t.Frames(1);
+    EXPECT_LT(Level(), 1e-4f);
+}
+
+TEST_F(AudioSourceTest, PlaysInUnscaledTime) {
+    source->clip = tone;
+    source->Play();
+    Time::timeScale = 0;
+    t.Frames(30);
+    EXPECT_NEAR(source->time(), 0.5f, 0.001f);
+}
