@@ -88,14 +88,14 @@ public:
     template <class NodeOk, class Visit>
     void Raycast(const Vector3& origin, const Vector3& direction, float tMax, NodeOk&& nodeOk, Visit&& visit) const {
         if (nodes_.empty()) return;
-        const Vector3 inv{SafeInverse(direction.x), SafeInverse(direction.y), SafeInverse(direction.z)};
+        const Vector3 inv = InverseDirection(direction);
         struct Entry {
             int node;
             float t;
         } stack[64];
         int sp = 0;
         float t0;
-        if (!Slab(nodes_[0], origin, inv, tMax, t0) || !nodeOk(0)) return;
+        if (!Slab(nodes_[0].lo, nodes_[0].hi, origin, inv, tMax, t0) || !nodeOk(0)) return;
         stack[sp++] = {0, t0};
         while (sp > 0) {
             const Entry e = stack[--sp];
@@ -107,8 +107,8 @@ public:
             }
             const int l = e.node + 1, r = n.index;
             float tl, tr;
-            const bool hl = Slab(nodes_[l], origin, inv, tMax, tl) && nodeOk(l);
-            const bool hr = Slab(nodes_[r], origin, inv, tMax, tr) && nodeOk(r);
+            const bool hl = Slab(nodes_[l].lo, nodes_[l].hi, origin, inv, tMax, tl) && nodeOk(l);
+            const bool hr = Slab(nodes_[r].lo, nodes_[r].hi, origin, inv, tMax, tr) && nodeOk(r);
             if (hl && hr) {
                 if (tl <= tr) {
                     stack[sp++] = {r, tr};
@@ -125,23 +125,32 @@ public:
         }
     }
 
-private:
-    static float SafeInverse(float d) { return 1.0f / (std::fabs(d) < 1e-30f ? std::copysign(1e-30f, d) : d); }
-    static bool Slab(const Node& n, const Vector3& o, const Vector3& inv, float tMax, float& tEnter) {
-        float t0 = (n.lo.x - o.x) * inv.x, t1 = (n.hi.x - o.x) * inv.x;
-        float tmin = std::fmin(t0, t1), tmax = std::fmax(t0, t1);
-        t0 = (n.lo.y - o.y) * inv.y;
-        t1 = (n.hi.y - o.y) * inv.y;
-        tmin = std::fmax(tmin, std::fmin(t0, t1));
-        tmax = std::fmin(tmax, std::fmax(t0, t1));
-        t0 = (n.lo.z - o.z) * inv.z;
-        t1 = (n.hi.z - o.z) * inv.z;
-        tmin = std::fmax(tmin, std::fmin(t0, t1));
-        tmax = std::fmin(tmax, std::fmax(t0, t1));
-        tmin = std::fmax(tmin, 0.0f);
+    // Ray against a box for callers that pre-test items: the direction's inverse with no zero or
+    // infinite component, and the slab test that takes it.
+    static Vector3 InverseDirection(const Vector3& d) { return {SafeInverse(d.x), SafeInverse(d.y), SafeInverse(d.z)}; }
+    static bool Slab(const Vector3& bmin, const Vector3& bmax, const Vector3& o, const Vector3& inv, float tMax,
+                     float& tEnter) {
+        // Plain comparisons (not fmin/fmax, which are library calls): the inverse is never zero or
+        // infinite, so no NaN can arise here.
+        auto lo = [](float a, float b) { return a < b ? a : b; };
+        auto hi = [](float a, float b) { return a > b ? a : b; };
+        float t0 = (bmin.x - o.x) * inv.x, t1 = (bmax.x - o.x) * inv.x;
+        float tmin = lo(t0, t1), tmax = hi(t0, t1);
+        t0 = (bmin.y - o.y) * inv.y;
+        t1 = (bmax.y - o.y) * inv.y;
+        tmin = hi(tmin, lo(t0, t1));
+        tmax = lo(tmax, hi(t0, t1));
+        t0 = (bmin.z - o.z) * inv.z;
+        t1 = (bmax.z - o.z) * inv.z;
+        tmin = hi(tmin, lo(t0, t1));
+        tmax = lo(tmax, hi(t0, t1));
+        tmin = hi(tmin, 0.0f);
         tEnter = tmin;
         return tmin <= tmax && tmin <= tMax;
     }
+
+private:
+    static float SafeInverse(float d) { return 1.0f / (std::fabs(d) < 1e-30f ? std::copysign(1e-30f, d) : d); }
     int BuildRange(std::span<const Bounds> boxes, const std::vector<Vector3>& centroids, int begin, int end, int maxLeaf);
 
     std::vector<Node> nodes_;

@@ -190,10 +190,15 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, boo
         found = true;
     };
     float limit = maxDistance;
+    const Vector3 inv = phys::Bvh::InverseDirection(r.direction);
     tree_.Raycast(
         r.origin, r.direction, limit,
         [&](int n) { return ((solidLayers_[n] | (hitTriggers ? triggerLayers_[n] : 0u)) & mask) != 0; },
         [&](int item, float& tMax) {
+            // The item's own box first: cheaper than its shape, and than reading its object's layer.
+            float enter;
+            const Bounds& box = staticBoxes_[item];
+            if (!phys::Bvh::Slab(box.min(), box.max(), r.origin, inv, tMax, enter)) return;
             consider(statics_[item], tMax);
             limit = std::min(limit, tMax);
         });
