@@ -117,3 +117,22 @@ void BM_TriggerStep(benchmark::State& state) {
 BENCHMARK(BM_TriggerStep)->Arg(500)->Arg(2000)->Arg(8000);
 
 }  // namespace
+
+namespace {
+
+// The once-a-frame look at every static collider for moves and edits (nothing moves here).
+void BM_FrameStartSync(benchmark::State& state) {
+    World world;
+    Random::InitState(9);
+    for (int i = 0; i < state.range(0); ++i) {
+        auto* go = GameObject::Create("static");
+        go->transform().localPosition = {Random::Range(0.0f, kSpan), 0, Random::Range(0.0f, kSpan)};
+        go->AddComponent<BoxCollider>();
+    }
+    Physics::SyncTransforms();
+    for (auto _ : state) Physics::SyncTransforms();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameStartSync)->Arg(500)->Arg(2000)->Arg(8000);
+
+}  // namespace

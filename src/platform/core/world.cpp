@@ -85,9 +85,15 @@ void World::RemoveHook(HookId id) {
 }
 
 void World::RunHooks(Phase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase) continue;
-        auto fn = hooks_[i].fn;  // a hook may add or remove hooks
+    // Run the hooks this phase had when it began: one added meanwhile (a service created inside
+    // a hook) waits for the next frame, and one removed meanwhile does not run.
+    hookBatch_.clear();
+    for (const Hook& h : hooks_)
+        if (h.phase == phase) hookBatch_.push_back(h.id);
+    for (HookId id : hookBatch_) {
+        auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+        if (it == hooks_.end()) continue;
+        auto fn = it->fn;  // the hook may remove itself while it runs
         try {
             fn();
         } catch (const std::exception& e) {

@@ -174,6 +174,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::shared_ptr<InputSource> input_;
     std::vector<Hook> hooks_;
+    std::vector<HookId> hookBatch_;  // reused every phase
     HookId lastHook_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
     std::vector<WorldService*> serviceOrder_;

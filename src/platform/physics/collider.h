@@ -5,9 +5,11 @@
 //
 // A collider with a Rigidbody on its object or a parent is dynamic (its pose is read at every query
 // and fixed step); any other collider is static and sits in the broad phase. A static collider's
-// pose, shape parameters, layer and trigger flag are picked up at the start of each frame, at each
-// fixed step and by Physics::SyncTransforms() (or every query with Physics::autoSyncTransforms);
-// adding, enabling, disabling or destroying one counts at once.
+// pose, shape parameters, layer and trigger flag are picked up at the start of each frame and by
+// Physics::SyncTransforms() (or at every query with Physics::autoSyncTransforms); one that has
+// moved lately is also picked up at every fixed step, so that a static trigger moved in
+// FixedUpdate is followed step by step from its second step on. Adding, enabling, disabling or
+// destroying a collider counts at once.
 #include <cstring>
 #include <vector>
 
@@ -87,6 +89,8 @@ private:
     bool placed_ = false;  // in the static or dynamic list (not waiting to be placed)
     int slot_ = -1;        // index in its list
     uint32_t serial_ = 0;  // unique per registration: pair keys and event order
+    bool hot_ = false;       // a static seen moving lately: checked at every fixed step too
+    uint32_t lastMoved_ = 0; // the sync round it was last seen changed in
     WorldShape shape_;
     Snapshot snapshot_;
     Ref<Rigidbody> body_;

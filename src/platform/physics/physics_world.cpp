@@ -35,7 +35,10 @@ PhysicsWorld::~PhysicsWorld() {
         w->RemoveHook(stepHook_);
     }
     for (auto* list : {&statics_, &dynamics_, &pending_})
-        for (Collider* c : *list) c->registered_ = false;
+        for (Collider* c : *list) {
+            c->registered_ = false;
+            c->hot_ = false;
+        }
 }
 
 // ---------------------------------------------------------------- membership
@@ -79,6 +82,10 @@ void PhysicsWorld::Remove(Collider& c) {
     list.pop_back();
     c.placed_ = false;
     c.slot_ = -1;
+    if (c.hot_) {
+        c.hot_ = false;
+        std::erase(hot_, &c);
+    }
     if (!c.dynamic_) rebuild_ = true;
 }
 
@@ -96,7 +103,21 @@ void PhysicsWorld::Reclassify(std::vector<Collider*>& list, bool wantDynamic) {
     list.clear();
 }
 
-void PhysicsWorld::Prepare(bool syncStatics) {
+namespace {
+// Sync rounds (frame starts and fixed steps) a static must stay still before it stops being
+// checked at every step.
+constexpr uint32_t kCoolingRounds = 100;
+}  // namespace
+
+void PhysicsWorld::NoteStaticChange(Collider& c) {
+    c.lastMoved_ = syncRound_;
+    if (!c.hot_) {
+        c.hot_ = true;
+        hot_.push_back(&c);
+    }
+}
+
+void PhysicsWorld::Prepare(Sync sync) {
     if (bodiesChanged_) {
         // A body was added or removed somewhere: every collider may have changed sides.
         bodiesChanged_ = false;
@@ -116,13 +137,30 @@ void PhysicsWorld::Prepare(bool syncStatics) {
     pending_.clear();
 
     bool moved = false;
-    if (syncStatics) {
-        for (Collider* c : statics_) {
+    if (sync != Sync::None) {
+        ++syncRound_;
+        auto check = [&](Collider* c) {
             const auto change = c->snapshot_.Compare(*c);
-            if (change == Collider::Snapshot::Change::None) continue;
+            if (change == Collider::Snapshot::Change::None) return false;
             Refresh(*c);
             moved = true;
+            NoteStaticChange(*c);
             if (change == Collider::Snapshot::Change::Reparented && c->attachedRigidbody()) moving_.push_back(c);
+            return true;
+        };
+        if (sync == Sync::All) {
+            for (Collider* c : statics_) check(c);
+        } else {
+            for (size_t i = 0; i < hot_.size();) {
+                Collider* c = hot_[i];
+                if (!check(c) && syncRound_ - c->lastMoved_ > kCoolingRounds) {
+                    c->hot_ = false;
+                    hot_[i] = hot_.back();
+                    hot_.pop_back();
+                    continue;
+                }
+                ++i;
+            }
         }
         Reclassify(moving_, true);
     }
@@ -165,14 +203,14 @@ void PhysicsWorld::RefitBroadPhase() {
     });
 }
 
-void PhysicsWorld::SyncTransforms() { Prepare(true); }
+void PhysicsWorld::SyncTransforms() { Prepare(Sync::All); }
 
 // ---------------------------------------------------------------- queries
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers, RaycastHit* out) {
     const Vector3 dir = ray.direction.normalized();
     if (dir == Vector3::zero || !(maxDistance >= 0)) return false;
-    Prepare(Physics::autoSyncTransforms);
+    Prepare(Physics::autoSyncTransforms ? Sync::All : Sync::None);
     Ray r;
     r.origin = ray.origin;
     r.direction = dir;
@@ -214,7 +252,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     std::vector<RaycastHit> hits;
     const Vector3 dir = ray.direction.normalized();
     if (dir == Vector3::zero || !(maxDistance >= 0)) return hits;
-    Prepare(Physics::autoSyncTransforms);
+    Prepare(Physics::autoSyncTransforms ? Sync::All : Sync::None);
     Ray r;
     r.origin = ray.origin;
     r.direction = dir;
@@ -242,7 +280,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask, bool hitTriggers) {
     std::vector<Collider*> found;
     if (!(radius >= 0)) return found;
-    Prepare(Physics::autoSyncTransforms);
+    Prepare(Physics::autoSyncTransforms ? Sync::All : Sync::None);
     const WorldShape sphere = WorldShape::Sphere(center, radius);
     const uint32_t mask = static_cast<uint32_t>(layerMask);
     auto consider = [&](Collider* c) {
@@ -261,7 +299,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
 // ---------------------------------------------------------------- triggers
 
 void PhysicsWorld::DetectTriggers() {
-    Prepare(true);
+    Prepare(Sync::Hot);
     contacts_.clear();
     for (size_t i = 0; i < dynamics_.size(); ++i) {
         Collider* d = dynamics_[i];

@@ -36,7 +36,7 @@ public:
     // The colliders that share a point with the sphere (for the call's use only: not kept).
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, bool hitTriggers);
 
-    // Picks up the static colliders' moves and edits now (also done at each frame start and step).
+    // Picks up every static collider's moves and edits now (also done at each frame start).
     void SyncTransforms();
     // One fixed step's trigger detection and OnTriggerEnter delivery (the FixedStep hook).
     void DetectTriggers();
@@ -56,7 +56,10 @@ private:
         Collider* b;
     };
 
-    void Prepare(bool syncStatics);
+    // Which static colliders to look at for moves and edits: none, the recently moving ones, all.
+    enum class Sync { None, Hot, All };
+    void Prepare(Sync sync);
+    void NoteStaticChange(Collider& c);
     void Refresh(Collider& c);
     void Place(Collider& c, bool dynamic);
     void Remove(Collider& c);
@@ -69,7 +72,9 @@ private:
     std::vector<Collider*> statics_;   // broad-phase items, by slot
     std::vector<Collider*> dynamics_;  // with a Rigidbody: checked one by one
     std::vector<Collider*> pending_;   // registered since the last query or step
+    std::vector<Collider*> hot_;       // statics seen moving lately
     std::vector<Collider*> moving_;    // scratch
+    uint32_t syncRound_ = 0;
     phys::Bvh tree_;
     std::vector<Bounds> staticBoxes_;
     std::vector<uint32_t> solidLayers_, triggerLayers_;  // per tree node: layer bits below it

@@ -195,3 +195,23 @@ TEST(Lifecycle, SearchesSkipInactiveObjectsUnlessAsked) {
     EXPECT_EQ(hidden->GetComponentInParent<Target>(), hidden->GetComponent<Target>());
     EXPECT_EQ(root->transform().Find("hidden"), &hidden->transform());
 }
+
+TEST(Lifecycle, AHookAddedByAHookWaitsForItsPhaseInTheNextFrame) {
+    testkit::TestWorld t;
+    int renders = 0, tweens = 0;
+    bool added = false;
+    t.world().AddHook(World::Phase::Render, [&] {
+        ++renders;
+        if (!added) {
+            added = true;
+            t.world().AddHook(World::Phase::Tweens, [&] { ++tweens; });
+            t.world().AddHook(World::Phase::Render, [&] { ++renders; }, -1);
+        }
+    });
+    t.Frames(1);
+    EXPECT_EQ(renders, 1) << "the first hook ran once, the new one waits";
+    EXPECT_EQ(tweens, 0);
+    t.Frames(1);
+    EXPECT_EQ(renders, 3);
+    EXPECT_EQ(tweens, 1);
+}

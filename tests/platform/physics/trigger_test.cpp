@@ -101,6 +101,27 @@ TEST(Triggers, AMovingStaticTriggerIsPickedUpByTheStep) {
     EXPECT_EQ(s.zoneLog->names.size(), 1u);
 }
 
+// Moves its object one unit along x in every fixed step.
+class StepMover : public Behaviour {
+public:
+    void FixedUpdate() override { transform().localPosition.x += 1; }
+};
+
+TEST(Triggers, AStaticTriggerMovingInFixedUpdateIsFollowedStepByStep) {
+    testkit::TestWorld t{0.1};  // five fixed steps per frame
+    auto* zone = Place<SphereCollider>("zone", {0, 0, 0}, 1.0f);
+    zone->isTrigger = true;
+    zone->gameObject().AddComponent<StepMover>();
+    auto* log = zone->gameObject().AddComponent<Entries>();
+    float enteredAt = -1;
+    log->onEnter = [&](Collider&) { enteredAt = zone->transform().position().x; };
+    auto* body = Place<SphereCollider>("body", {10, 0, 0}, 0.5f);
+    body->gameObject().AddComponent<Rigidbody>();
+    t.Frames(3);
+    EXPECT_EQ(log->names.size(), 1u);
+    EXPECT_FLOAT_EQ(enteredAt, 9) << "the first step at which 1 + 0.5 reaches the body, not a frame later";
+}
+
 TEST(Triggers, DisabledAndInactiveCollidersTakeNoPart) {
     TriggerScene s;
     s.player->SetEnabled(false);
