@@ -6,10 +6,11 @@
 // A collider with a Rigidbody on its object or a parent is dynamic (its pose is read at every query
 // and fixed step); any other collider is static and sits in the broad phase. A static collider's
 // pose, shape parameters, layer and trigger flag are picked up at the start of each frame and by
-// Physics::SyncTransforms() (or at every query with Physics::autoSyncTransforms); one that has
-// moved lately is also picked up at every fixed step, so that a static trigger moved in
-// FixedUpdate is followed step by step from its second step on. Adding, enabling, disabling or
-// destroying a collider counts at once.
+// Physics::SyncTransforms() (or at every query with Physics::autoSyncTransforms); one seen moving
+// lately is also checked at every fixed step, so a static trigger that keeps moving in FixedUpdate
+// is followed step by step from the frame after it starts. Adding, enabling, disabling or
+// destroying a collider counts at once. A collider joins when it wakes (OnEnable), so the colliders
+// of a scene or template being built join when the build ends.
 #include <cstring>
 #include <vector>
 

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs the flockchase binary ($1) the way a player or a script would and checks what it says and leaves.
+set -u
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+check() {  # check NAME CONDITION...
+    local name=$1; shift
+    if "$@"; then passes=$((passes + 1)); else echo "FAILED: $name"; failures=$((failures + 1)); fi
+}
+
+"$game" --help > "$work/help.txt" 2>&1
+check "--help exits 0" test $? -eq 0
+for option in --headless --scene --frames --seconds --fps --data-dir --seed --script --screenshot; do
+    check "--help lists $option" grep -q -- "$option" "$work/help.txt"
+done
+
+"$game" --headless --scene NoSuchScene --data-dir "$work/d0" > "$work/out0.txt" 2>&1
+check "unknown scene exits 2" test $? -eq 2
+check "unknown scene is named" grep -q "unknown scene 'NoSuchScene'" "$work/out0.txt"
+
+printf '0 press A\n0.5 jump\n' > "$work/bad.txt"
+"$game" --headless --script "$work/bad.txt" --data-dir "$work/d1" > "$work/out1.txt" 2>&1
+check "bad script exits 2" test $? -eq 2
+check "bad script names file and line" grep -q "bad.txt:2: unknown command 'jump'" "$work/out1.txt"
+
+printf '# boot, then quit from the title\n11 quit\n' > "$work/quit.txt"
+"$game" --headless --script "$work/quit.txt" --data-dir "$work/d2" > "$work/out2.txt" 2>&1
+check "headless boot exits 0" test $? -eq 0
+check "boot logs the fade" grep -q "Waiting for Fade: Black Time: " "$work/out2.txt"
+check "boot creates the save" test -f "$work/d2/zorlan.sav"
+check "boot writes the log file" grep -q "Finished Fade, Loading Scene:" "$work/d2/flockchase.log"
+check "boot sends Level Loaded" grep -q '"event":"Level Loaded"' "$work/d2/analytics.jsonl"
+check "one registry only" test "$(grep -c 'persistent host has no manager' "$work/out2.txt")" -le 1
+
+"$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/d3" > "$work/out3.txt" 2>&1
+check "--scene starts a level" test $? -eq 0
+
+echo "$passes passed, $failures failed"
+test "$failures" -eq 0
