@@ -1,8 +1,67 @@
-// The input area's managers on the persistent host. They join here as that area is built.
+// The input area's part of the persistent host: the sensor status overlay and its reason panels.
+//
+//   SensorStatusCanvas (sorting 900, VeltraServiceStatusMenu)
+//     SensorStatusOverlay (CanvasGroup, hidden: alpha 0, not blocking, not interactable)
+//       BlockedBySettings      + button "HovrixButton"        (turns the sensor on)
+//       BlockedByAirPlaneMode  + button "AirPlaneModeButton"  (turns air-plane mode off)
+//       BlockedByBattery       + button "BatterySaverButton"  (turns battery saver off)
+//       BlockedByCountryCode
+//       VeltraOutOfDate
+// Every reason panel starts hidden, so only the shown reason's button can be clicked.
+#include <string>
+
 #include "content/host.h"
+#include "content/ui_kit.h"
+#include "input/veltra_service_status_menu.h"
+#include "input/veltra_status_buttons.h"
 
 namespace content {
 
-void AddInputManagers(engine::GameObject&) {}
+namespace {
+
+const engine::Color kDim{0.f, 0.f, 0.f, 0.8f};
+const engine::Color kPanel{0.12f, 0.16f, 0.22f, 1.f};
+const engine::Color kAction{0.18f, 0.55f, 0.85f, 1.f};
+
+engine::GameObject* ReasonPanel(engine::Transform* overlay, std::string name, std::string message) {
+    auto* rect = ui::CentredRect(overlay, name, {0, 0}, {900, 720});
+    ui::Image(rect, kPanel, engine::Image::Shape::Rounded);
+    ui::Label(ui::Rect(&rect->transform(), name + "_Message", {0.05f, 0.45f}, {0.95f, 0.95f}), std::move(message), 52);
+    rect->gameObject().SetActive(false);
+    return &rect->gameObject();
+}
+
+template <class Action>
+void SettingButton(engine::GameObject& panel, std::string name, std::string label) {
+    auto* button = ui::Button(&panel.transform(), std::move(name), std::move(label), {0, -200}, {640, 150}, kAction);
+    button->gameObject().AddComponent<Action>();
+}
+
+}  // namespace
+
+void AddInputManagers(engine::GameObject& hostRoot) {
+    auto* canvas = ui::Canvas(&hostRoot.transform(), "SensorStatusCanvas", 900);
+    auto* menu = canvas->gameObject().AddComponent<VeltraServiceStatusMenu>();
+
+    auto* overlay = ui::FullScreenGroup(&canvas->transform(), "SensorStatusOverlay", kDim, 0);
+    overlay->blocksRaycasts = false;
+    overlay->interactable = false;
+    menu->_group = overlay;
+    engine::Transform* area = &overlay->transform();
+
+    auto* settings = ReasonPanel(area, "BlockedBySettings", "The hand sensor is switched off in the phone's settings.");
+    SettingButton<HovrixButton>(*settings, "HovrixButton", "Turn the sensor on");
+    auto* airPlane = ReasonPanel(area, "BlockedByAirPlaneMode", "Air-plane mode is on. The hand sensor needs it off.");
+    SettingButton<AirPlaneModeButton>(*airPlane, "AirPlaneModeButton", "Turn air-plane mode off");
+    auto* battery = ReasonPanel(area, "BlockedByBattery", "Battery saver is on. The hand sensor needs it off.");
+    SettingButton<BatterySaver>(*battery, "BatterySaverButton", "Turn battery saver off");
+
+    menu->_blockedBySettings = settings;
+    menu->_blockedByAirPlaneMode = airPlane;
+    menu->_blockedByBattery = battery;
+    menu->_blockedByCountryCode = ReasonPanel(area, "BlockedByCountryCode", "The hand sensor is not available in this country.");
+    menu->_veltraOutOfDate =
+        ReasonPanel(area, "VeltraOutOfDate", "The hand sensor service is out of date. Update it to play with gestures.");
+}
 
 }  // namespace content
