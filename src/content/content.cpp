@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/catalogue.h"
+#include "content/gesture_objects.h"
 #include "content/host.h"
 #include "content/scenes/scenes.h"
 #include "levels/bird_data.h"
@@ -46,6 +47,7 @@ bool RegisterGame(std::string& error) {
         return false;
 
     RegisterAudioContent();
+    RegisterGestureContent();
     assets.Add(std::make_unique<engine::Prefab>(kHostPrefab, [](engine::GameObject& root) { BuildHost(root); }));
 
     // The build list follows the descriptors' order: the boot scene comes first.

@@ -26,14 +26,14 @@ const engine::Color kAction{0.18f, 0.55f, 0.85f, 1.f};
 engine::GameObject* ReasonPanel(engine::Transform* overlay, std::string name, std::string message) {
     auto* rect = ui::CentredRect(overlay, name, {0, 0}, {900, 720});
     ui::Image(rect, kPanel, engine::Image::Shape::Rounded);
-    ui::Label(ui::Rect(&rect->transform(), name + "_Message", {0.05f, 0.45f}, {0.95f, 0.95f}), std::move(message), 52);
+    ui::Label(ui::Rect(&rect->transform(), name + "_Message", {0.05f, 0.45f}, {0.95f, 0.95f}), std::move(message), 48);
     rect->gameObject().SetActive(false);
     return &rect->gameObject();
 }
 
 template <class Action>
 void SettingButton(engine::GameObject& panel, std::string name, std::string label) {
-    auto* button = ui::Button(&panel.transform(), std::move(name), std::move(label), {0, -200}, {640, 150}, kAction);
+    auto* button = ui::Button(&panel.transform(), std::move(name), std::move(label), {0, -210}, {760, 130}, kAction);
     button->gameObject().AddComponent<Action>();
 }
 
@@ -49,19 +49,19 @@ void AddInputManagers(engine::GameObject& hostRoot) {
     menu->_group = overlay;
     engine::Transform* area = &overlay->transform();
 
-    auto* settings = ReasonPanel(area, "BlockedBySettings", "The hand sensor is switched off in the phone's settings.");
+    auto* settings = ReasonPanel(area, "BlockedBySettings", "The hand sensor is switched off\nin the phone's settings.");
     SettingButton<HovrixButton>(*settings, "HovrixButton", "Turn the sensor on");
-    auto* airPlane = ReasonPanel(area, "BlockedByAirPlaneMode", "Air-plane mode is on. The hand sensor needs it off.");
+    auto* airPlane = ReasonPanel(area, "BlockedByAirPlaneMode", "Air-plane mode is on.\nThe hand sensor needs it off.");
     SettingButton<AirPlaneModeButton>(*airPlane, "AirPlaneModeButton", "Turn air-plane mode off");
-    auto* battery = ReasonPanel(area, "BlockedByBattery", "Battery saver is on. The hand sensor needs it off.");
+    auto* battery = ReasonPanel(area, "BlockedByBattery", "Battery saver is on.\nThe hand sensor needs it off.");
     SettingButton<BatterySaver>(*battery, "BatterySaverButton", "Turn battery saver off");
 
     menu->_blockedBySettings = settings;
     menu->_blockedByAirPlaneMode = airPlane;
     menu->_blockedByBattery = battery;
-    menu->_blockedByCountryCode = ReasonPanel(area, "BlockedByCountryCode", "The hand sensor is not available in this country.");
+    menu->_blockedByCountryCode = ReasonPanel(area, "BlockedByCountryCode", "The hand sensor is not\navailable in this country.");
     menu->_veltraOutOfDate =
-        ReasonPanel(area, "VeltraOutOfDate", "The hand sensor service is out of date. Update it to play with gestures.");
+        ReasonPanel(area, "VeltraOutOfDate", "The hand sensor service is out\nof date. Update it to play\nwith gestures.");
 }
 
 }  // namespace content

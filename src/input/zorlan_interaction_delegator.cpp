@@ -43,6 +43,9 @@ const Record* RecordOf(const kolvat::EventData& eventData, const char* operation
 }  // namespace
 
 void ZorlanInteractionDelegator::OnSwipe(const kolvat::EventData& eventData) {
+    // A delegator being replaced (it goes with its bridge) still hears the shared events until the
+    // frame ends; only the live one hands them on.
+    if (gameObject().destroyPending()) return;
     const SwipeData* swipe = RecordOf<SwipeData>(eventData, "OnSwipe");
     if (!swipe) return;
     // A copy: a listener may register others or clear the list while it runs.
@@ -52,6 +55,7 @@ void ZorlanInteractionDelegator::OnSwipe(const kolvat::EventData& eventData) {
 }
 
 void ZorlanInteractionDelegator::OnReach(const kolvat::EventData& eventData) {
+    if (gameObject().destroyPending()) return;
     const ReachData* reach = RecordOf<ReachData>(eventData, "OnReach");
     if (!reach) return;
     const auto listeners = interactionListeners;

@@ -8,6 +8,7 @@
 // - A record of the wrong type is logged as an error and reaches no listener.
 // - A listener that throws ends that pass; the error goes on to the caller.
 // - Listeners are components; one destroyed since it registered is skipped.
+// - A delegator whose object is being destroyed hands nothing on.
 #include <vector>
 
 #include "framework/kolvat_events.h"

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/gesture_objects.h"
 #include "content/scene_basics.h"
 #include "framework/zorlan_singletons.h"
 #include "levels/scene_loaders.h"
@@ -46,6 +47,7 @@ void BuildCutsceneScene(engine::Scene, float seconds) {
 void BuildPlaceholderScene(engine::Scene) {
     AddSceneBasics();
     AddMainCamera({0, 3, -12}, {0, 2, 0});
+    AddGestureObjects(*engine::GameObject::Create("Gestures"));
 }
 
 }  // namespace content
