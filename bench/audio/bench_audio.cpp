@@ -31,7 +31,9 @@ void BM_MixOneSecond32Voices(benchmark::State& state) {
     LogSetup::SetStderr(false);
     World world(std::make_unique<SimulatedClock>(1.0 / 60.0));
     auto& audio = world.Service<AudioSystem>();
-    audio.Configure({AudioOutputMode::Loopback, 48000, 2});
+    AudioConfig config;
+    config.keepSeconds = 2;
+    audio.Configure(config);
     auto* listener = GameObject::Create("camera")->AddComponent<AudioListener>();
     std::vector<AudioSource*> sources;
     for (int i = 0; i < 32; ++i) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "chase/chased_bird.h"
+#include "flight/barrel_roll_fx_controller.h"
+#include "flight/burst_ring_fx.h"
 #include "flight/wingtip_contrail.h"
-#include "flight/bird_fx_hooks.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/math/mathf.h"
@@ -56,7 +58,7 @@ void FlyingBirdAnimator::DoHalfRoll(bool rightRoll) { _animator->Play(rightRoll 
 
 void FlyingBirdAnimator::DoBarrelRoll(bool rightRoll, bool doFX) {
     _animator->Play(rightRoll ? "Barrel_R" : "Barrel_L");
-    if (barrelRollFX && doFX) PlayBarrelRollFX(*barrelRollFX, rightRoll);
+    if (barrelRollFX && doFX) barrelRollFX->Play(rightRoll);
     OnRoll.Invoke();
 }
 
@@ -66,7 +68,7 @@ void FlyingBirdAnimator::DoBigBarrelRoll() {
 }
 
 void FlyingBirdAnimator::DoBurstFX() {
-    if (burstFX) PlayBurstFX(*burstFX);
+    if (burstFX) burstFX->Play();
 }
 
 void FlyingBirdAnimator::OnFlapAnimEvent() {}
@@ -77,7 +79,7 @@ void FlyingBirdAnimator::Start() {
     ChangeState(State::Flying, 0.2f);
     targetFlapSpeed = 1;
     if (!xPosRefTransform) {
-        if (engine::Transform* bird = FindChasedBirdTransform(*this)) xPosRefTransform = bird;
+        if (auto* bird = GetComponentInParent<ChasedBird>()) xPosRefTransform = &bird->transform();
     }
 }
 

@@ -35,12 +35,14 @@ class BirdPoser : public engine::Behaviour {
 public:
     // Found on this object or a parent before the first frame when not set.
     engine::Ref<engine::Animator> animator;
+    // Plays the "BigRoll" layer when the big roll has an animator of its own; else `animator`.
+    engine::Ref<engine::Animator> bigRollAnimator;
     // The parts, found by name below this object when created (see bird_model.h).
     engine::Ref<engine::Transform> body, head, tail, wingL, wingR, wingTipL, wingTipR, feet;
 
     // The pose of the last LateUpdate.
     const BirdPose& pose() const { return _pose; }
-    // The pose the animator's current state, time and parameters call for (no posing).
+    // The pose the animator's current state, time and parameters call for (nothing is moved).
     BirdPose Evaluate() const;
     // Puts a pose on the parts.
     void Apply(const BirdPose& pose);
@@ -51,10 +53,11 @@ public:
 
 private:
     struct Rest {
-        engine::Vector3 bodyPos, headPos, tailPos, wingLPos, wingRPos, feetScale;
+        engine::Vector3 bodyPos, feetScale;
     };
     BirdPose _pose;
     Rest _rest;
+    float _boost = 0;  // eases in and out with "isBoosting"
 };
 
 }  // namespace content::birds

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void AudioListener::FadeVolume(float target, float seconds) {
+    World::current().Service<AudioSystem>().FadeListenerVolume(target, seconds);
+}
+
 AudioListener::~AudioListener() {
     if (World* world = World::currentOrNull())
         if (auto* system = world->FindService<AudioSystem>()) system->Remove(this);

@@ -14,6 +14,11 @@ public:
     static inline ClassWide<float> volume{1.f};
     static inline ClassWide<bool> pause{false};
 
+    // Fades `volume` to `target` over `seconds` of unscaled time, so it also runs while the game is
+    // paused (the pause menu fades the sound out and back in this way). Setting `volume` directly
+    // ends the fade.
+    static void FadeVolume(float target, float seconds = 0.5f);
+
     ~AudioListener() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -27,6 +27,8 @@ void AudioSource::Configure(Voice& voice, float volumeScale) {
     voice.spatialBlend = spatialBlend;
     voice.minDistance = minDistance;
     voice.maxDistance = maxDistance;
+    voice.rolloff = rolloffMode;
+    voice.rolloffFactor = rolloffFactor;
     voice.follow = &transform();
 }
 

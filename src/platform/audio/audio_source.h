@@ -3,7 +3,7 @@
 // or `pitch` while playing is heard at once.
 //
 // Positioned sources (spatialBlend 1) are heard from their transform and fade with distance
-// (full up to minDistance, then minDistance / distance, no further fall past maxDistance); 2-D ones
+// (full up to minDistance, then by the rolloff, no further fall past maxDistance); 2-D ones
 // (spatialBlend 0) sit at the listener, and values between mix the two. Stereo clips are not
 // panned. The source plays into `outputAudioMixerGroup` (null: straight to the listener).
 //
@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/voice.h"
 #include "platform/core/behaviour.h"
 
 namespace engine {
 
 class AudioClip;
 class AudioMixerGroup;
-class Voice;
 
 class AudioSource : public Behaviour {
 public:
@@ -32,6 +32,8 @@ public:
     float spatialBlend = 0;  // 0 = 2-D, 1 = positioned
     float minDistance = 1;
     float maxDistance = 500;
+    AudioRolloff rolloffMode = AudioRolloff::Logarithmic;
+    float rolloffFactor = 1;  // how fast the logarithmic rolloff falls (1: minDistance / distance)
     AudioMixerGroup* outputAudioMixerGroup = nullptr;
 
     AudioSource();

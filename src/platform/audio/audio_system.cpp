@@ -30,6 +30,11 @@ AudioSystem::AudioSystem() : serial_(++gSerials) {
 
 AudioSystem::~AudioSystem() {
     if (World* world = World::currentOrNull()) world->RemoveHook(hook_);
+    StopDump();
+    DeleteAlObjects();
+}
+
+void AudioSystem::DeleteAlObjects() {
     if (!backend_ || !backend_->audible()) return;
     for (unsigned int source : allSources_) {
         alSourceStop(source);
@@ -37,6 +42,10 @@ AudioSystem::~AudioSystem() {
     }
     if (!allSources_.empty()) alDeleteSources(static_cast<ALsizei>(allSources_.size()), allSources_.data());
     if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    lowPass_.Close();
+    allSources_.clear();
+    freeSources_.clear();
+    buffers_.clear();
 }
 
 void AudioSystem::Configure(const AudioConfig& config) {
@@ -47,10 +56,38 @@ void AudioSystem::Configure(const AudioConfig& config) {
     config_ = config;
 }
 
+void AudioSystem::Open(std::unique_ptr<AudioBackend> backend) {
+    if (backend_) {
+        Debug::LogWarning("AudioSystem::Open: the audio output is already open; the new backend is ignored");
+        return;
+    }
+    if (backend) Adopt(std::move(backend));
+}
+
 void AudioSystem::EnsureOpen() {
-    if (backend_) return;
-    backend_ = OpenAudioBackend(config_);
-    if (backend_->audible()) alDistanceModel(AL_NONE);  // voices compute their own distance level
+    if (!backend_) Adopt(OpenAudioBackend(config_));
+}
+
+void AudioSystem::Adopt(std::unique_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+    if (!backend_->audible()) return;
+    alDistanceModel(AL_NONE);  // voices compute their own distance level
+    lowPass_.Open();
+}
+
+void AudioSystem::CheckOutputLost() {
+    if (backend_->connected()) return;
+    Debug::LogWarning("audio: the sound output was lost; mixing through the loopback device instead");
+    // Every AL object dies with the old context: voices keep their place, clips make new buffers.
+    for (Voice* voice : voices_) voice->Detach();
+    DeleteAlObjects();
+    backend_.reset();
+    serial_ = ++gSerials;
+    warnedNoSources_ = false;
+    std::string why;
+    auto loopback = OpenLoopbackBackend(config_, &why);
+    Adopt(loopback ? std::move(loopback) : MakeSilentBackend(config_.sampleRate));
+    for (size_t i = 0; i < voices_.size(); ++i) voices_[i]->Reattach();
 }
 
 bool AudioSystem::audible() {
@@ -58,9 +95,19 @@ bool AudioSystem::audible() {
     return backend_->audible();
 }
 
+bool AudioSystem::onDevice() {
+    EnsureOpen();
+    return backend_->audible() && !backend_->rendersToMemory();
+}
+
 int AudioSystem::sampleRate() {
     EnsureOpen();
     return backend_->sampleRate();
+}
+
+bool AudioSystem::canFilter() {
+    EnsureOpen();
+    return lowPass_.available();
 }
 
 // ---------------------------------------------------------------- output
@@ -82,10 +129,58 @@ bool AudioSystem::WriteWav(const std::filesystem::path& file) const {
     return false;
 }
 
+bool AudioSystem::StartDump(const std::filesystem::path& file) {
+    StopDump();
+    EnsureOpen();
+    if (!backend_->rendersToMemory()) {
+        Debug::LogWarning("audio: cannot dump to " + file.string() + ": the sound device mixes out of reach");
+        return false;
+    }
+    std::string error;
+    if (dump_.Open(file, backend_->sampleRate(), kChannels, &error)) return true;
+    Debug::LogError("audio: cannot write " + file.string() + ": " + error);
+    return false;
+}
+
+void AudioSystem::StopDump() {
+    if (!dump_.isOpen()) return;
+    const std::string file = dump_.path().string();
+    std::string error;
+    if (!dump_.Close(&error)) Debug::LogError("audio: cannot write " + file + ": " + error);
+}
+
+// ---------------------------------------------------------------- the listener's fade
+
+void AudioSystem::FadeListenerVolume(float target, float seconds) {
+    target = std::max(0.f, target);
+    const float from = AudioListener::volume;
+    if (!(seconds > 0)) {
+        AudioListener::volume = target;
+        fade_.active = false;
+        return;
+    }
+    fade_ = {true, target, std::fabs(target - from) / seconds, from};
+}
+
+void AudioSystem::StepFade(double seconds) {
+    if (!fade_.active) return;
+    float& volume = AudioListener::volume;
+    if (volume != fade_.expected) {  // someone set it directly
+        fade_.active = false;
+        return;
+    }
+    const float step = fade_.rate * static_cast<float>(seconds);
+    volume = volume < fade_.target ? std::min(fade_.target, volume + step) : std::max(fade_.target, volume - step);
+    fade_.expected = volume;
+    if (volume == fade_.target) fade_.active = false;
+}
+
 // ---------------------------------------------------------------- the frame step
 
 void AudioSystem::Update(double seconds) {
     EnsureOpen();
+    CheckOutputLost();
+    StepFade(std::max(0.0, seconds));
     frameRemainder_ += std::max(0.0, seconds) * backend_->sampleRate();
     const double frames = std::round(frameRemainder_);
     frameRemainder_ -= frames;
@@ -96,7 +191,8 @@ void AudioSystem::Render(int frames) {
     EnsureOpen();
     SyncAll();
     if (frames <= 0) return;
-    Mix(frames);
+    if (backend_->rendersToMemory()) Mix(frames);
+    else framesRendered_ += frames;
     const double seconds = static_cast<double>(frames) / backend_->sampleRate();
     const bool paused = AudioListener::pause;
     for (size_t i = 0; i < voices_.size(); ++i) voices_[i]->Advance(seconds, paused);
@@ -115,6 +211,11 @@ void AudioSystem::Mix(int frames) {
     scratch_.resize(values);
     backend_->Render(frames, scratch_.data());
     framesRendered_ += frames;
+    if (dump_.isOpen()) {
+        const std::string file = dump_.path().string();
+        std::string error;
+        if (!dump_.Write(scratch_, &error)) Debug::LogError("audio: cannot write " + file + ": " + error);
+    }
     output_.insert(output_.end(), scratch_.begin(), scratch_.end());
     // Drop the oldest audio in large steps, so trimming stays cheap.
     const auto keep = static_cast<size_t>(std::max(0.0, config_.keepSeconds) * backend_->sampleRate()) * kChannels;
@@ -162,6 +263,7 @@ void AudioSystem::ReleaseSource(unsigned int source) {
     if (!source || !backend_ || !backend_->audible()) return;
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, 0);
+    lowPass_.Apply(source, 1);
     freeSources_.push_back(source);
 }
 

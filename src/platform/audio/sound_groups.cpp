@@ -3,12 +3,25 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/voice.h"
 #include "platform/core/log.h"
 #include "platform/math/random.h"
 
 namespace engine {
+namespace {
+
+// A voice that holds its place: playing, held by the listener's pause, or paused.
+bool Busy(const Voice& v) { return v.isPlaying() || v.isPaused(); }
+
+bool PlaysInto(const AudioMixerGroup* group, const AudioMixerGroup* target) {
+    for (; group; group = group->parent())
+        if (group == target) return true;
+    return false;
+}
+
+}  // namespace
 
 SoundGroups::SoundGroups() : system_(World::current().Service<AudioSystem>()) {}
 SoundGroups::~SoundGroups() = default;
@@ -80,6 +93,8 @@ bool SoundGroups::Play(std::string_view name, float volume, std::optional<float>
     voice.spatialBlend = placement.spatialBlend;
     voice.minDistance = s.minDistance;
     voice.maxDistance = s.maxDistance;
+    voice.rolloff = s.rolloff;
+    voice.rolloffFactor = s.rolloffFactor;
     voice.position = placement.position;
     voice.follow = placement.follow;
     voice.Play(clip);
@@ -87,15 +102,71 @@ bool SoundGroups::Play(std::string_view name, float volume, std::optional<float>
 }
 
 Voice& SoundGroups::TakeVoice(Group& group) {
-    for (auto& v : group.voices)
-        if (!v->isPlaying() && !v->isPaused()) return *v;
-    if (group.voices.size() < static_cast<size_t>(group.settings.voices)) {
-        group.voices.push_back(std::make_unique<Voice>(system_));
-        return *group.voices.back();
+    Voice* idle = nullptr;
+    std::vector<Voice*> busy;
+    for (auto& v : group.voices) {
+        if (Busy(*v)) busy.push_back(v.get());
+        else if (!idle) idle = v.get();
     }
-    auto oldest = std::min_element(group.voices.begin(), group.voices.end(),
-                                   [](auto& a, auto& b) { return a->startSerial() < b->startSerial(); });
-    return **oldest;
+    if (busy.size() >= static_cast<size_t>(group.settings.voices)) return *Yielding(busy, group.settings.steal);
+
+    if (TotalPlaying() >= voiceLimit_) {
+        // Loops give way only when nothing else can.
+        std::vector<Voice*> others, loops;
+        for (auto& [name, g] : groups_)
+            for (auto& v : g.voices)
+                if (Busy(*v)) (g.settings.loop ? loops : others).push_back(v.get());
+        if (Voice* victim = Yielding(others.empty() ? loops : others, overallSteal_)) {
+            victim->Stop();
+            if (!idle) {
+                for (auto& v : group.voices)
+                    if (v.get() == victim) idle = victim;
+            }
+        }
+    }
+    if (idle) return *idle;
+    group.voices.push_back(std::make_unique<Voice>(system_));
+    return *group.voices.back();
+}
+
+Voice* SoundGroups::Yielding(const std::vector<Voice*>& candidates, VoiceSteal steal) const {
+    if (candidates.empty()) return nullptr;
+    if (steal == VoiceSteal::Quietest) {
+        const ListenerPose pose = system_.listenerPose();
+        Voice* quietest = nullptr;
+        float lowest = 0;
+        for (Voice* v : candidates) {
+            const float level = v->LevelFrom(pose);
+            // Ties go to the older voice.
+            if (!quietest || level < lowest || (level == lowest && v->startSerial() < quietest->startSerial())) {
+                quietest = v;
+                lowest = level;
+            }
+        }
+        return quietest;
+    }
+    return *std::min_element(candidates.begin(), candidates.end(),
+                             [](Voice* a, Voice* b) { return a->startSerial() < b->startSerial(); });
+}
+
+void SoundGroups::SetVoiceLimit(int voices, VoiceSteal steal) {
+    voiceLimit_ = std::max(1, voices);
+    overallSteal_ = steal;
+}
+
+int SoundGroups::TotalPlaying() const {
+    int count = 0;
+    for (auto& [name, group] : groups_)
+        for (auto& v : group.voices)
+            if (Busy(*v)) ++count;
+    return count;
+}
+
+void SoundGroups::StopAll(const AudioMixerGroup* mixerGroup) {
+    if (!mixerGroup) return;
+    for (auto& [name, group] : groups_)
+        if (PlaysInto(group.settings.group, mixerGroup))
+            for (auto& v : group.voices) v->Stop();
 }
 
 void SoundGroups::StopAllOfSound(std::string_view name) {

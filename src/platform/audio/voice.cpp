@@ -20,15 +20,15 @@ bool SameFormat(const AudioClip& a, const AudioClip& b) {
     return a.channels() == b.channels() && a.frequency() == b.frequency();
 }
 
-// Level at `distance`: full up to minDistance, then minDistance / distance, constant past maxDistance.
-float DistanceGain(float distance, float minDistance, float maxDistance) {
+}  // namespace
+
+float RolloffGain(AudioRolloff rolloff, float distance, float minDistance, float maxDistance, float rolloffFactor) {
     const float lo = std::max(minDistance, 1e-3f);
     const float hi = std::max(maxDistance, lo);
-    const float d = std::clamp(distance, lo, hi);
-    return lo / d;
+    const float d = std::clamp(std::isnan(distance) ? lo : distance, lo, hi);
+    if (rolloff == AudioRolloff::Linear) return hi > lo ? 1 - (d - lo) / (hi - lo) : 1.f;
+    return lo / (lo + std::max(0.f, rolloffFactor) * (d - lo));
 }
-
-}  // namespace
 
 Voice::Voice(AudioSystem& system) : system_(system) { system_.Add(this); }
 
@@ -47,6 +47,7 @@ void Voice::Play(const AudioClip* clip, float startTime) {
     startSerial_ = system_.NextStartSerial();
     startTime = std::clamp(startTime, 0.f, clip->length());
     simTime_ = startTime;
+    lastTime_ = startTime;
     source_ = system_.AcquireSource();
     if (source_) StartSource(startTime);
 }
@@ -92,6 +93,7 @@ void Voice::SetTime(float seconds) {
     if (state_ == State::Stopped || queue_.empty()) return;
     const float t = std::clamp(seconds, 0.f, queue_.front()->length());
     simTime_ = t;
+    lastTime_ = t;
     if (source_) alSourcef(source_, AL_SEC_OFFSET, t);
 }
 
@@ -126,6 +128,9 @@ int Voice::queued() const {
 float Voice::time() const {
     if (state_ == State::Stopped || queue_.empty()) return 0;
     if (!source_) return static_cast<float>(simTime_);
+    ALint st = AL_PLAYING;
+    alGetSourcei(source_, AL_SOURCE_STATE, &st);
+    if (st == AL_INITIAL) return lastTime_;  // not started yet: AL holds the offset back till then
     ALint offset = 0;
     alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
     // The offset counts from the first buffer still on the source, finished ones included.
@@ -147,8 +152,11 @@ void Voice::StartSource(float startTime) {
         ReleaseSource();
         return;
     }
-    alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     if (startTime > 0) alSourcef(source_, AL_SEC_OFFSET, startTime);
+    lastTime_ = startTime;
+    // Settings now rather than at the next sync: a sound device starts mixing at once.
+    appliedGainHF_ = -1;
+    Apply(system_.listenerPose());
     held_ = AudioListener::pause && !ignoreListenerPause;
     if (state_ == State::Playing && !held_) alSourcePlay(source_);
 }
@@ -201,6 +209,56 @@ void Voice::Collect() {
 
 // ---------------------------------------------------------------- the frame
 
+float Voice::EffectivePitch() const {
+    return std::clamp(pitch, 0.f, kMaxPitch) * (group ? std::max(0.f, group->pitch()) : 1.f);
+}
+
+float Voice::SpatialGain(const ListenerPose& listener, Vector3* local) const {
+    // Where the voice is heard, in the listener's frame; 2-D voices sit at the listener.
+    *local = {0, 0, 0};
+    const float blend = std::clamp(spatialBlend, 0.f, 1.f);
+    if (blend <= 0) return 1;
+    const Transform* t = follow.get();
+    const Vector3 at = t ? t->position() : position;
+    const Vector3 offset = Quaternion::Inverse(listener.rotation) * (at - listener.position);
+    const float distance = offset.magnitude();
+    if (distance > 1e-4f) {
+        // Part-way blends pull the direction toward straight ahead (the 2-D image).
+        const Vector3 direction = offset / distance;
+        *local = Vector3::LerpUnclamped(Vector3::forward, direction, blend).normalized();
+        if (local->sqrMagnitude() == 0) *local = direction;
+    }
+    return 1 + (RolloffGain(rolloff, distance, minDistance, maxDistance, rolloffFactor) - 1) * blend;
+}
+
+float Voice::LevelFrom(const ListenerPose& listener) const {
+    if (state_ == State::Stopped || mute) return 0;
+    Vector3 local;
+    const float groupGain = group ? group->gain() : 1.f;
+    return std::max(0.f, gain) * groupGain * SpatialGain(listener, &local);
+}
+
+void Voice::Apply(const ListenerPose& listener) {
+    Vector3 local;
+    const float spatial = SpatialGain(listener, &local);
+    const float groupGain = group ? group->gain() : 1.f;
+    appliedGain_ = mute ? 0.f : std::max(0.f, gain) * groupGain * spatial;
+    if (!source_) return;
+    alSourcef(source_, AL_GAIN, appliedGain_);
+    alSourcef(source_, AL_PITCH, EffectivePitch());
+    alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    // OpenAL is right-handed with -z ahead; the engine is left-handed with +z ahead.
+    alSource3f(source_, AL_POSITION, local.x, local.y, -local.z);
+    // 2-D stereo clips keep their channels; positioned ones are heard from their place.
+    const bool stereo2D = spatialBlend <= 0 && !queue_.empty() && queue_.front()->channels() == 2;
+    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, stereo2D ? AL_TRUE : AL_FALSE);
+    const float hf = group ? group->lowpassGainHF() : 1.f;
+    if (std::fabs(hf - appliedGainHF_) > 1e-4f) {
+        system_.lowPass().Apply(source_, hf);
+        appliedGainHF_ = hf;
+    }
+}
+
 void Voice::Sync(const ListenerPose& listener, bool listenerPaused) {
     Collect();
     if (state_ == State::Stopped) {
@@ -208,39 +266,13 @@ void Voice::Sync(const ListenerPose& listener, bool listenerPaused) {
         return;
     }
     if (Transform* t = follow.get()) position = t->position();
-
-    // Where the voice is heard, in the listener's frame; 2-D voices sit at the listener.
-    float spatialGain = 1;
-    Vector3 local{0, 0, 0};
-    const float blend = std::clamp(spatialBlend, 0.f, 1.f);
-    if (blend > 0) {
-        const Vector3 offset = Quaternion::Inverse(listener.rotation) * (position - listener.position);
-        const float distance = offset.magnitude();
-        spatialGain = 1 + (DistanceGain(distance, minDistance, maxDistance) - 1) * blend;
-        if (distance > 1e-4f) {
-            // Part-way blends pull the direction toward straight ahead (the 2-D image).
-            const Vector3 direction = offset / distance;
-            local = Vector3::LerpUnclamped(Vector3::forward, direction, blend).normalized();
-            if (local.sqrMagnitude() == 0) local = direction;
-        }
-    }
-    const float groupGain = group ? group->gain() : 1.f;
-    appliedGain_ = mute ? 0.f : std::max(0.f, gain) * groupGain * spatialGain;
+    Apply(listener);
 
     const bool hold = listenerPaused && !ignoreListenerPause;
     if (!source_) {
         held_ = hold;
         return;
     }
-    alSourcef(source_, AL_GAIN, appliedGain_);
-    alSourcef(source_, AL_PITCH, std::clamp(pitch, 0.f, kMaxPitch));
-    alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    // OpenAL is right-handed with -z ahead; the engine is left-handed with +z ahead.
-    alSource3f(source_, AL_POSITION, local.x, local.y, -local.z);
-    // 2-D stereo clips keep their channels; positioned ones are heard from their place.
-    const bool stereo2D = blend == 0 && !queue_.empty() && queue_.front()->channels() == 2;
-    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, stereo2D ? AL_TRUE : AL_FALSE);
-
     if (state_ == State::Playing && hold != held_) {
         if (hold) alSourcePause(source_);
         else alSourcePlay(source_);
@@ -249,8 +281,9 @@ void Voice::Sync(const ListenerPose& listener, bool listenerPaused) {
 }
 
 void Voice::Advance(double seconds, bool listenerPaused) {
+    if (source_ && state_ != State::Stopped) lastTime_ = time();
     if (source_ || state_ != State::Playing || (listenerPaused && !ignoreListenerPause)) return;
-    simTime_ += seconds * std::clamp(pitch, 0.f, kMaxPitch);
+    simTime_ += seconds * EffectivePitch();
     while (!queue_.empty()) {
         const double length = queue_.front()->length();
         if (simTime_ < length) return;
@@ -262,6 +295,25 @@ void Voice::Advance(double seconds, bool listenerPaused) {
     }
     state_ = State::Stopped;
     simTime_ = 0;
+}
+
+// ---------------------------------------------------------------- a new output
+
+void Voice::Detach() {
+    detachedWithSource_ = source_ != 0;
+    if (!source_) return;
+    source_ = 0;  // it goes with its context
+    alQueued_ = 0;
+    simTime_ = lastTime_;
+}
+
+void Voice::Reattach() {
+    if (!detachedWithSource_) return;
+    detachedWithSource_ = false;
+    if (state_ == State::Stopped || queue_.empty()) return;
+    const float at = std::clamp(static_cast<float>(simTime_), 0.f, queue_.front()->length());
+    source_ = system_.AcquireSource();
+    if (source_) StartSource(at);
 }
 
 }  // namespace engine

@@ -24,6 +24,16 @@ class AudioClip;
 class AudioMixerGroup;
 class AudioSystem;
 
+// How a positioned voice's level falls with distance past minDistance.
+//  - Logarithmic: minDistance / (minDistance + rolloffFactor × (distance − minDistance)), which is
+//    minDistance / distance at factor 1 (the inverse-distance law).
+//  - Linear: from full at minDistance down to silence at maxDistance.
+// Neither falls further past maxDistance.
+enum class AudioRolloff { Logarithmic, Linear };
+
+// Level of a positioned voice at `distance`.
+float RolloffGain(AudioRolloff rolloff, float distance, float minDistance, float maxDistance, float rolloffFactor = 1);
+
 // Where the listener is, as the audio system sees it this frame.
 struct ListenerPose {
     Vector3 position{0, 0, 0};
@@ -39,14 +49,16 @@ public:
 
     // Settings, applied at the next sync.
     float gain = 1;                         // linear, 0..; before the group and the distance
-    float pitch = 1;                        // playback speed, clamped to 0..3
+    float pitch = 1;                        // playback speed, clamped to 0..3, times the group's pitch
     bool loop = false;                      // loops the whole queue
     bool mute = false;
     bool ignoreListenerPause = false;       // keeps playing while AudioListener::pause is set
     const AudioMixerGroup* group = nullptr; // null: straight to the listener
     float spatialBlend = 0;                 // 0 = 2-D at the listener, 1 = positioned
-    float minDistance = 1;                  // full level up to here, then level = minDistance / distance
+    float minDistance = 1;                  // full level up to here, then falling by `rolloff`
     float maxDistance = 500;                // the level stops falling here
+    AudioRolloff rolloff = AudioRolloff::Logarithmic;
+    float rolloffFactor = 1;                // how fast a logarithmic rolloff falls
     Vector3 position{0, 0, 0};              // world position of a positioned voice
     Ref<Transform> follow;                  // when alive, `position` follows it at every sync
 
@@ -73,10 +85,19 @@ public:
     // Order in which voices were last started; lower is older.
     uint64_t startSerial() const { return startSerial_; }
 
+    // The level this voice would be heard at from `listener` with its settings now: gain × group
+    // gain × distance level (0 when muted or idle).
+    float LevelFrom(const ListenerPose& listener) const;
+
     // Audio-system steps.
     void Sync(const ListenerPose& listener, bool listenerPaused);
-    void Advance(double seconds, bool listenerPaused);  // for voices without an AL source
+    // After each mix: notes the place, and moves voices without an AL source on by `seconds`.
+    void Advance(double seconds, bool listenerPaused);
     float appliedGain() const { return appliedGain_; }
+    // The output is being replaced: Detach lets go of the AL source (which dies with its context)
+    // and remembers the place as of the last mix; Reattach resumes there on the new output.
+    void Detach();
+    void Reattach();
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -85,6 +106,9 @@ private:
     void QueueMatching();
     void ReleaseSource();
     int ProcessedBuffers() const;
+    float EffectivePitch() const;
+    void Apply(const ListenerPose& listener);  // settings onto the AL source
+    float SpatialGain(const ListenerPose& listener, Vector3* local) const;
 
     AudioSystem& system_;
     unsigned int source_ = 0;
@@ -95,6 +119,9 @@ private:
     bool held_ = false;                   // paused on the source by the listener's pause
     uint64_t startSerial_ = 0;
     float appliedGain_ = 0;
+    float appliedGainHF_ = 1;             // the low-pass on the source now
+    float lastTime_ = 0;                  // place in the front clip after the last mix (or as set)
+    bool detachedWithSource_ = false;
 };
 
 }  // namespace engine

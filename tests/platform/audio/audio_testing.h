@@ -18,6 +18,14 @@ constexpr int kFrame = 800;           // mixed frames per 1/60 s frame
 constexpr float kToneHz = 480;        // 100 samples a period: whole periods in every frame
 constexpr int kLeft = 0, kRight = 1;
 
+// The loopback output at `rate`, keeping `keepSeconds` of the mix.
+inline engine::AudioConfig LoopbackAt(int rate, double keepSeconds = 120) {
+    engine::AudioConfig config;
+    config.sampleRate = rate;
+    config.keepSeconds = keepSeconds;
+    return config;
+}
+
 // A sine of `seconds` at `hz`; stereo clips carry `left` and `right` amplitudes.
 inline engine::AudioClip* Tone(const std::string& name, float seconds, float left, float right = -1,
                                float hz = kToneHz) {

@@ -1,5 +1,6 @@
 // The listener's class-wide volume and pause.
 #include "audio_testing.h"
+#include "platform/core/time.h"
 
 using namespace engine;
 using namespace audiotest;
@@ -60,6 +61,36 @@ TEST_F(ListenerTest, VolumeScalesEverything) {
     AudioListener::volume = 0.f;
     t.Frames(1);
     EXPECT_LT(Level(), 1e-5f);
+}
+
+TEST_F(ListenerTest, FadeVolumeRunsInUnscaledTime) {
+    source->clip = tone;
+    source->loop = true;
+    source->Play();
+    t.Frames(1);
+    const float full = Level();
+    Time::timeScale = 0;  // the pause menu stops game time; the fade goes on
+    AudioListener::FadeVolume(0);
+    EXPECT_TRUE(t.world().Service<AudioSystem>().fadingListenerVolume());
+    const AudioBuffer fade = Record(36);
+    // Per 0.05 s window: a straight line from full to silence over 0.5 s.
+    for (double at = 0; at < 0.6; at += 0.05) {
+        SCOPED_TRACE(at);
+        const float expected = static_cast<float>(std::max(0.0, 1 - (at + 0.025) / 0.5));
+        const float level = fade.Slice(at, at + 0.05).Rms(kLeft) / full;
+        EXPECT_NEAR(level, expected, 0.04f);
+    }
+    EXPECT_EQ(static_cast<float>(AudioListener::volume), 0.f);
+    EXPECT_FALSE(t.world().Service<AudioSystem>().fadingListenerVolume());
+
+    AudioListener::FadeVolume(1, 1);
+    t.Frames(30);
+    EXPECT_NEAR(static_cast<float>(AudioListener::volume), 0.5f, 0.02f);
+    AudioListener::volume = 0.8f;  // a direct write ends the fade
+    t.Frames(60);
+    EXPECT_EQ(static_cast<float>(AudioListener::volume), 0.8f);
+    AudioListener::FadeVolume(0.25f, 0);  // no time: at once
+    EXPECT_EQ(static_cast<float>(AudioListener::volume), 0.25f);
 }
 
 TEST(ListenerStateTest, EveryWorldStartsUnpausedAtFullVolume) {

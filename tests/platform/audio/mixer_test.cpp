@@ -72,12 +72,23 @@ TEST_F(MixerTest, GroupGainsMultiplyDownTheChain) {
 TEST_F(MixerTest, ParametersByName) {
     const float before = Levels().first;
     float value = 0;
+    mixer->ExposeValue("Wetness", 0.5f);
+    EXPECT_TRUE(mixer->GetFloat("Wetness", value));
+    EXPECT_EQ(value, 0.5f);
+    EXPECT_TRUE(mixer->SetFloat("Wetness", 3));
+    EXPECT_TRUE(mixer->GetFloat("Wetness", value));
+    EXPECT_EQ(value, 3.f);
+    EXPECT_NEAR(Levels().first, before, 1e-4f);  // a plain value is only stored
+    EXPECT_TRUE(mixer->ClearFloat("Wetness"));
+    EXPECT_TRUE(mixer->GetFloat("Wetness", value));
+    EXPECT_EQ(value, 0.5f);
+
+    // A colour reads back as the value set, clamped to 0..1, not where its glide is.
     EXPECT_TRUE(mixer->GetFloat("TimeSlowPitch", value));
     EXPECT_EQ(value, 1.f);
-    EXPECT_TRUE(mixer->SetFloat("TimeSlowPitch", 0));
+    EXPECT_TRUE(mixer->SetFloat("TimeSlowPitch", -2));
     EXPECT_TRUE(mixer->GetFloat("TimeSlowPitch", value));
     EXPECT_EQ(value, 0.f);
-    EXPECT_NEAR(Levels().first, before, 1e-4f);  // a plain value is only stored
 
     mixer->SetFloat("SFXVolume", -12);
     EXPECT_TRUE(mixer->GetFloat("SFXVolume", value));

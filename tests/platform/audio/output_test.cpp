@@ -31,7 +31,7 @@ TEST(AudioOutputTest, RendersUnscaledFrameTimeCarryingTheRemainder) {
 TEST(AudioOutputTest, KeepsOnlyTheNewestAudio) {
     testkit::TestWorld t;
     auto& audio = t.world().Service<AudioSystem>();
-    audio.Configure({AudioOutputMode::Loopback, kRate, 0.5});
+    audio.Configure(LoopbackAt(kRate, 0.5));
     auto* go = GameObject::Create("speaker");
     auto* source = go->AddComponent<AudioSource>();
     source->clip = Tone("tone", 2, 0.5f);
@@ -98,10 +98,80 @@ TEST(AudioOutputTest, WritesTheKeptOutputAsWav) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(AudioOutputTest, DumpStreamsTheWholeRunBeyondTheKeptWindow) {
+    const auto dir = std::filesystem::temp_directory_path() / ("audio_dump_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "run.wav";
+    auto u16 = [](const std::string& b, size_t at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); };
+    auto u32 = [&](const std::string& b, size_t at) { return uint32_t(u16(b, at)) | uint32_t(u16(b, at + 2)) << 16; };
+    auto sample = [&](const std::string& b, int64_t frame, int channel) {
+        return static_cast<int16_t>(u16(b, 44 + static_cast<size_t>(frame * 4 + channel * 2))) / 32767.f;
+    };
+    AudioBuffer kept;
+    {
+        testkit::TestWorld t;
+        auto& audio = t.world().Service<AudioSystem>();
+        audio.Configure(LoopbackAt(kRate, 0.5));  // keeps half a second; the dump has it all
+        t.Frames(6);  // before the dump: not in it
+        ASSERT_TRUE(audio.StartDump(file));
+        EXPECT_TRUE(audio.dumping());
+        auto* source = t.Make<AudioSource>("speaker");
+        source->clip = Tone("tone", 3, 0.f, 0.8f);  // right only
+        source->Play();
+        t.Frames(90);
+        // Mid-run the header already counts a whole second or more, so a crash leaves a usable file.
+        const std::string partial = *Files::ReadAll(file);
+        EXPECT_GE(u32(partial, 40), uint32_t(kRate) * 4);
+        EXPECT_EQ(u32(partial, 4), 36 + u32(partial, 40));
+        t.Frames(90);
+        kept = audio.PeekOutput();
+    }  // the World's end finishes the file
+    const std::string bytes = *Files::ReadAll(file);
+    const uint32_t dataBytes = 180u * kFrame * 4;
+    ASSERT_EQ(bytes.size(), 44u + dataBytes);
+    EXPECT_EQ(u32(bytes, 4), 36 + dataBytes);
+    EXPECT_EQ(u32(bytes, 40), dataBytes);
+    EXPECT_EQ(u16(bytes, 22), 2);
+    EXPECT_EQ(u32(bytes, 24), uint32_t(kRate));
+    // The tail of the dump is the kept output, sample for sample (to 16 bits).
+    const int64_t frames = dataBytes / 4;
+    ASSERT_GT(kept.frames(), kRate / 4);
+    for (int64_t i = 1; i <= kept.frames(); i += 97) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(sample(bytes, frames - i, kRight), kept.At(kept.frames() - i, kRight), 1e-4f);
+        EXPECT_EQ(sample(bytes, frames - i, kLeft), 0.f);
+    }
+    EXPECT_GT(std::fabs(sample(bytes, 800 + 25, kRight)), 0.3f);  // the tone from the first frame on
+
+    {
+        testkit::TestWorld t;
+        auto& audio = t.world().Service<AudioSystem>();
+        EXPECT_FALSE(audio.StartDump(dir / "missing" / "run.wav"));
+        EXPECT_FALSE(audio.dumping());
+        EXPECT_TRUE(t.log().Contains("missing/run.wav"));
+        t.Frames(3);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AudioOutputTest, StopDumpFinishesTheFileAndTheRunGoesOn) {
+    const auto file = std::filesystem::temp_directory_path() / ("audio_stop_" + std::to_string(::getpid()) + ".wav");
+    testkit::TestWorld t;
+    auto& audio = t.world().Service<AudioSystem>();
+    ASSERT_TRUE(audio.StartDump(file));
+    t.Frames(30);
+    audio.StopDump();
+    EXPECT_FALSE(audio.dumping());
+    t.Frames(30);
+    EXPECT_EQ(Files::ReadAll(file)->size(), 44u + 30u * kFrame * 4);
+    EXPECT_EQ(t.log().CountLevel(LogLevel::Error), 0);
+    std::filesystem::remove(file);
+}
+
 TEST(AudioOutputTest, UnsupportedOutputRunsSilentlyWithOneWarning) {
     testkit::TestWorld t;
     auto& audio = t.world().Service<AudioSystem>();
-    audio.Configure({AudioOutputMode::Loopback, 100, 120});  // no device renders at 100 Hz
+    audio.Configure(LoopbackAt(100));  // no device renders at 100 Hz
     AudioClip* clip = Tone("tone", 0.5f, 0.5f);
     auto* mixer = AudioMixer::CreateStandard("mixer");
     auto* source = t.Make<AudioSource>("speaker");
@@ -143,6 +213,7 @@ TEST(AudioOutputTest, SoundsBeyondTheSourceLimitKeepTimeSilently) {
     crowd.variations = {Tone("tone", 0.5f, 0.01f)};
     crowd.voices = 300;
     groups.Register("Crowd", crowd);
+    groups.SetVoiceLimit(300);
     for (int i = 0; i < 300; ++i) groups.PlaySound("Crowd");
     EXPECT_EQ(groups.PlayingCount("Crowd"), 300);
     auto& audio = t.world().Service<AudioSystem>();
@@ -161,7 +232,7 @@ TEST(AudioOutputTest, ConfigureAfterTheOutputOpenedIsIgnored) {
     testkit::TestWorld t;
     auto& audio = t.world().Service<AudioSystem>();
     t.Frames(1);
-    audio.Configure({AudioOutputMode::Loopback, 22050, 120});
+    audio.Configure(LoopbackAt(22050));
     EXPECT_EQ(audio.sampleRate(), kRate);
     EXPECT_TRUE(t.log().Contains("already open"));
 }

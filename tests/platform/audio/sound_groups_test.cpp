@@ -59,16 +59,111 @@ TEST_F(SoundGroupsTest, StopsOnStopAllOfSoundAndWhenDone) {
     EXPECT_LT(Level(), 1e-4f);
 }
 
-TEST_F(SoundGroupsTest, PlaysBeyondTheVoiceLimitTakeTheOldestVoice) {
-    SoundGroupSettings s;
-    s.variations = {Tone("left", 1, 0.5f, 0.f), Tone("right", 1, 0.f, 0.5f)};
-    s.voices = 2;
-    groups.Register("Squack", s);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(groups.PlaySound("Squack"));
-        t.Frames(1);
+TEST_F(SoundGroupsTest, ABurstOf200PlaysStaysWithinTheLimits) {
+    SoundGroupSettings squawk, flap;
+    squawk.variations = {Tone("squawk", 1, 0.05f)};
+    squawk.voices = 6;
+    flap.variations = {Tone("flap", 1, 0.05f)};
+    flap.voices = 8;
+    groups.Register("Squack", squawk);
+    groups.Register("Flap", flap);
+    groups.SetVoiceLimit(10);
+    groups.PlaySound("Squack");
+    t.Frames(1);
+    const float one = Level(1);
+
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(groups.PlaySound(i % 3 == 0 ? "Flap" : "Squack"));
+        if (i % 20 == 19) t.Frames(1);  // some of the burst within a frame, some across frames
+        ASSERT_LE(groups.PlayingCount("Squack"), 6);
+        ASSERT_LE(groups.PlayingCount("Flap"), 8);
+        ASSERT_LE(groups.TotalPlaying(), 10);
     }
-    EXPECT_EQ(groups.PlayingCount("Squack"), 2);
+    EXPECT_EQ(groups.TotalPlaying(), 10);
+    t.Frames(1);
+    // What is heard is at most ten voices' worth (in phase at worst), and not silence.
+    const float heard = Level(1);
+    EXPECT_GT(heard, one);
+    EXPECT_LE(heard, 10 * one * 1.01f);
+}
+
+TEST_F(SoundGroupsTest, TheOldestOrTheQuietestVoiceYields) {
+    // Variations told apart by channel: each play's place in the mix shows which voice it took.
+    AudioClip* left = Tone("left", 2, 0.5f, 0.f);
+    AudioClip* right = Tone("right", 2, 0.f, 0.5f);
+    for (VoiceSteal steal : {VoiceSteal::Oldest, VoiceSteal::Quietest}) {
+        SCOPED_TRACE(steal == VoiceSteal::Oldest ? "oldest" : "quietest");
+        SoundGroupSettings s;
+        s.voices = 2;
+        s.steal = steal;
+        s.variations = {left};
+        groups.Register("L", s);  // re-registering stops what played
+        s.variations = {right};
+        groups.Register("R", s);
+        // One group: a loud play, then a quiet one, then a third.
+        groups.PlaySound("L", 1.f);
+        t.Frames(1);
+        groups.PlaySound("L", 0.1f);
+        t.Frames(1);
+        groups.PlaySound("L", 0.5f);
+        t.Frames(1);
+        const float level = Record(3).Rms(kLeft) / (0.5f / std::sqrt(2.f));
+        // Oldest: the loud one gave way (0.1 + 0.5); quietest: the quiet one did (1 + 0.5).
+        EXPECT_NEAR(level, steal == VoiceSteal::Oldest ? 0.6f : 1.5f, 0.02f);
+        EXPECT_EQ(groups.PlayingCount("L"), 2);
+    }
+}
+
+TEST_F(SoundGroupsTest, TheOverallLimitSparesLoopsAndFollowsItsPolicy) {
+    SoundGroupSettings rain;
+    rain.variations = {Tone("rain", 0.5f, 0.f, 0.2f)};  // right
+    rain.loop = true;
+    groups.Register("Rain", rain);
+    SoundGroupSettings chirp;
+    chirp.variations = {Tone("chirp", 2, 0.2f, 0.f)};  // left
+    chirp.voices = 10;
+    groups.Register("Chirp", chirp);
+    groups.SetVoiceLimit(3, VoiceSteal::Quietest);
+
+    groups.PlaySound("Rain", 0.01f);  // the quietest and oldest of all, but a loop
+    groups.PlaySound("Chirp", 1);
+    groups.PlaySound("Chirp", 0.2f);
+    groups.PlaySound("Chirp", 0.6f);  // over the limit: the 0.2 chirp stops
+    EXPECT_TRUE(groups.IsPlaying("Rain"));
+    EXPECT_EQ(groups.PlayingCount("Chirp"), 2);
+    t.Frames(1);
+    const float chirps = Record(3).Rms(kLeft) / (0.2f / std::sqrt(2.f));
+    EXPECT_NEAR(chirps, 1.6f, 0.03f);
+
+    // Only loops left to give way: then a loop yields.
+    SoundGroupSettings wind = rain;
+    wind.variations = {Tone("wind", 0.5f, 0.2f, 0.f)};
+    groups.Register("Wind", wind);
+    groups.StopAllOfSound("Chirp");
+    groups.PlaySound("Wind");
+    groups.PlaySound("Wind");
+    groups.PlaySound("Wind");
+    EXPECT_FALSE(groups.IsPlaying("Rain"));
+    EXPECT_EQ(groups.TotalPlaying(), 3);
+}
+
+TEST_F(SoundGroupsTest, StopsEverythingPlayingIntoAMixerGroup) {
+    auto* mixer = AudioMixer::CreateStandard("mixer");
+    AudioMixerGroup* ui = mixer->AddGroup("UI", mixer->FindGroup("SFX"));
+    SoundGroupSettings s;
+    s.variations = {tone};
+    s.loop = true;
+    s.group = mixer->FindGroup("SFX");
+    groups.Register("Boost", s);
+    s.group = ui;
+    groups.Register("Click", s);
+    s.group = mixer->FindGroup("Ambience");
+    groups.Register("Wind", s);
+    for (const char* name : {"Boost", "Click", "Wind"}) groups.PlaySound(name);
+    groups.StopAll(mixer->FindGroup("SFX"));  // and UI below it
+    EXPECT_FALSE(groups.IsPlaying("Boost"));
+    EXPECT_FALSE(groups.IsPlaying("Click"));
+    EXPECT_TRUE(groups.IsPlaying("Wind"));
 }
 
 TEST_F(SoundGroupsTest, DrawsVariationsVolumesAndPitchesFromTheirRanges) {

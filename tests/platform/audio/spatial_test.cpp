@@ -94,6 +94,35 @@ TEST_F(SpatialTest, LevelFallsAsMinDistanceOverDistance) {
     }
 }
 
+TEST_F(SpatialTest, RolloffIsConfigurable) {
+    source->minDistance = 2;
+    source->maxDistance = 10;
+    source->Play();
+    auto levelAt = [&](float distance) {
+        source->transform().SetPosition({0, 0, distance});
+        t.Frames(1);
+        return Level(3);
+    };
+    const float full = levelAt(1);
+    struct Case {
+        AudioRolloff rolloff;
+        float factor, distance, ratio;
+    };
+    const Case cases[] = {
+        {AudioRolloff::Linear, 1, 2, 1},         {AudioRolloff::Linear, 1, 4, 0.75f},
+        {AudioRolloff::Linear, 1, 8, 0.25f},     {AudioRolloff::Linear, 1, 10, 0},
+        {AudioRolloff::Linear, 1, 30, 0},        {AudioRolloff::Logarithmic, 2, 4, 1 / 3.f},
+        {AudioRolloff::Logarithmic, 0.5f, 6, 0.5f}, {AudioRolloff::Logarithmic, 0, 9, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.rolloff == AudioRolloff::Linear ? "linear" : "log") << " factor "
+                                        << c.factor << " at " << c.distance);
+        source->rolloffMode = c.rolloff;
+        source->rolloffFactor = c.factor;
+        EXPECT_NEAR(levelAt(c.distance) / full, c.ratio, 0.01f);
+    }
+}
+
 TEST_F(SpatialTest, TwoDSourcesIgnoreWhereTheyAre) {
     source->spatialBlend = 0;
     source->Play();

@@ -1,0 +1,3 @@
+#include "flight/hero_bird_camera_base.h"
+
+void HeroBirdCameraBase::Awake() { cam = GetComponent<engine::Camera>(); }
