@@ -6,6 +6,7 @@
 #include "levels/zorlan_levels.h"
 #include "platform/camera/camera.h"
 #include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/motion/smooth_follow.h"
 #include "platform/tween/tween.h"

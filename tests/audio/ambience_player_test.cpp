@@ -1,6 +1,7 @@
 // The ambience player: fades of one second, the cross-fade between its two sources, the one-slot
 // queue, and the per-ambience volumes.
 #include "audio_host.h"
+#include "platform/core/time.h"
 
 using namespace audiotest;
 
@@ -106,6 +107,7 @@ TEST_F(AmbienceTest, TheSameAmbienceCrossFadesFromOneSourceToTheOther) {
 
 TEST_F(AmbienceTest, FadesRunOnUnscaledTimeAndStopFadesOut) {
     AmbiencePlayer& p = ambience();
+    t.Frames(1);  // the registry's start resets the time scale
     engine::Time::timeScale = 0;  // paused
     p.Crossfade("forest");
     t.Frames(61);

@@ -1,10 +1,14 @@
 // Free flight: height keeping over the ground ray, momentum, boost fuel, turning and banking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "flight/bird_flight_behaviour.h"
 #include "flight/flying_bird_animator.h"
 #include "flight_model/flight_test_scene.h"
 #include "platform/math/quaternion.h"
+#include "platform/physics/terrain_collider.h"
 #include "support/test_world.h"
 
 using engine::Quaternion;
@@ -207,4 +211,27 @@ TEST(BirdTurning, ADriverOfTwoTurnsTwiceAsFastButBanksNoFurther) {
     EXPECT_LT(bankedTo(one, -40), 0.1f);
     EXPECT_LT(bankedTo(two, -40), 0.1f);
     EXPECT_LT(bankedTo(left, 20), 0.1f);
+}
+
+TEST(BirdFlight, ATurningBirdKeepsToItsSkimmingHeightOverRollingTerrain) {
+    testkit::TestWorld t(kFrame);
+    // Gentle hills 5 high, 200 apart, over 1000 x 1000 around the origin.
+    auto field = engine::HeightField::FromFunction(201, 201, 5, {-500, 0, -500}, [](int x, int z) {
+        return 5 * std::sin(x * 5 * 0.0314159f) * std::cos(z * 5 * 0.0314159f);
+    });
+    auto* terrain = engine::GameObject::Create("Terrain")->AddComponent<engine::TerrainCollider>(field);
+    auto* bird = MakeBird({0, terrain->SampleHeight({0, 0, 0}) + 10, 0});
+    bird->SetTurnDriver(0.5f);  // 45° per second to the right
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 250; ++frame) {
+        t.Frames(1);
+        const Vector3 p = bird->transform().position();
+        const float height = p.y - terrain->SampleHeight(p);
+        lowest = std::min(lowest, height);
+        highest = std::max(highest, height);
+    }
+    EXPECT_GT(lowest, 7.0f);
+    EXPECT_LT(highest, 13.0f);
+    const float yaw = bird->transform().eulerAngles().y;
+    EXPECT_NEAR(yaw, 225, 2.0f);  // 5 s at 45° per second
 }

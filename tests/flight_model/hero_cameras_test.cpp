@@ -1,6 +1,9 @@
 // The hero bird's cameras: the chase cameras following a flying bird, and the small companions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "chase/chaser_player.h"
 #include "flight/coridor_camera_controller.h"
 #include "flight/hero_bird_camera_controller.h"

@@ -109,7 +109,10 @@ TEST_F(HapticsTest, StrongFeedbackDucksTheBuzz) {
         vibrator.Clear();
         const double start = engine::Time::unscaledTimeAsDouble;
         while (Buzzes() == 0 && engine::Time::unscaledTimeAsDouble - start < 3) t.Frames(1);
-        EXPECT_NEAR(engine::Time::unscaledTimeAsDouble - start, c.seconds, 1.5 / 60);
+        // Silent for the whole ducking time, buzzing again within two frames of its end.
+        const double silent = engine::Time::unscaledTimeAsDouble - start;
+        EXPECT_GE(silent, c.seconds);
+        EXPECT_LE(silent, c.seconds + 2.5 / 60);
     }
 }
 

@@ -34,6 +34,7 @@ protected:
         });
         engine::Instantiate(host);
         man = ZorlanSingletons::main->haptic.get();
+        t.Frames(1);  // the registry starts, clearing the timers
     }
 
     // Light buzzes of the contrail requested so far.

@@ -85,7 +85,7 @@ Mono Rain(int variation, int rate) {
     Mono wash = Rumble(seconds, 400, 0.7f, rate, seed + 3);
     Mono out(hiss.size());
     for (size_t i = 0; i < out.size(); ++i) out[i] = hiss[i] * 0.5f + drops[i] * 0.9f + patter[i] * 0.6f + wash[i] * 0.6f;
-    out = CrossfadeLoop(out, Samples(kLoop, rate), Samples(kOverlap, rate));
+    out = CrossfadeLoop(out, Samples(kLoop, rate), Samples(kOverlap, rate), 1);
     Normalize(out, 0.6f);  // a loop: no fade at its end
     return out;
 }

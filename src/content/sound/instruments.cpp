@@ -49,15 +49,23 @@ Instrument Pluck(float brightness, float sustain) {
 
 Instrument Fm(float ratio, float index, float tau, float attack) {
     return [=](const NoteEvent& e) {
-        Mono out = Buffer(e, e.gate + 3 * tau, 6);
+        // After the note ends it dies away quickly, so the tail is short whatever tau is.
+        const float release = std::min(tau, 0.25f);
+        Mono out = Buffer(e, e.gate + std::min(3 * tau, 5 * release), 6);
         const float fc = e.hz / static_cast<float>(e.rate), fm = fc * ratio;
+        Fall env(tau, e.rate), bright(tau * 0.5f, e.rate), after(release, e.rate);
+        const size_t gateEnd = Samples(e.gate, e.rate);
+        const float depth = index * e.velocity / kTwoPi;
+        const float attackSamples = std::max(1.f, attack * static_cast<float>(e.rate));
+        float carrier = 0, modulator = 0;
         for (size_t i = 0; i < out.size(); ++i) {
-            const float t = Seconds(i, e.rate);
-            float env = Decay(t, tau) * std::min(1.f, attack > 0 ? t / attack : 1.f);
-            if (t > e.gate) env *= Decay(t - e.gate, std::min(tau, 0.25f));
-            const float depth = index * e.velocity * Decay(t, tau * 0.5f);
-            const float n = static_cast<float>(i);
-            out[i] = env * e.velocity * SinTurns(fc * n + depth * SinTurns(fm * n) / kTwoPi);
+            float level = env.Next() * std::min(1.f, static_cast<float>(i) / attackSamples);
+            if (i >= gateEnd) level *= after.Next();
+            out[i] = level * e.velocity * SinTurns(carrier + depth * bright.Next() * SinTurns(modulator));
+            carrier += fc;
+            modulator += fm;
+            if (carrier >= 1) carrier -= 1;
+            if (modulator >= 1) modulator -= 1;
         }
         FadeOut(out, 0.02f, e.rate);
         return out;
@@ -93,9 +101,10 @@ Instrument BassSynth(Wave wave, float cutoffHz, float envelopeHz, float tau) {
         Mono out = Buffer(e, amp.Length(e.gate));
         Oscillator osc(wave, e.rate), sub(Wave::Sine, e.rate);
         Svf filter;
+        Fall opening(tau * 8, e.rate);  // stepped every 8 samples
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = Seconds(i, e.rate);
-            if (i % 8 == 0) filter.Set(cutoffHz + envelopeHz * e.velocity * Decay(t, tau), 1.1f, e.rate);
+            if (i % 8 == 0) filter.Set(cutoffHz + envelopeHz * e.velocity * opening.Next(), 1.1f, e.rate);
             const float x = osc.Next(e.hz) * 0.7f + sub.Next(e.hz * 0.5f) * 0.5f;
             out[i] = SoftClip(1.5f * filter.Process(x).low) * amp.At(t, e.gate) * e.velocity;
         }
@@ -112,7 +121,7 @@ Instrument Lead(Wave wave, float cutoffHz, Adsr envelope, float vibrato) {
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = Seconds(i, e.rate);
             const float depth = vibrato * std::clamp((t - 0.15f) / 0.3f, 0.f, 1.f);
-            const float hz = e.hz * std::pow(2.f, depth * SinTurns(5.5f * t) / 12.f);
+            const float hz = e.hz * BendRatio(depth * SinTurns(5.5f * t));
             const float x = osc.Next(hz) * 0.6f + detuned.Next(hz * 1.004f) * 0.4f;
             out[i] = filter.Process(x).low * envelope.At(t, e.gate) * e.velocity;
         }
@@ -126,10 +135,11 @@ Instrument Brass(float brightness) {
         Mono out = Buffer(e, amp.Length(e.gate));
         Oscillator a(Wave::Saw, e.rate, 1, 0.f), b(Wave::Saw, e.rate, 2, 0.33f), c(Wave::Saw, e.rate, 3, 0.66f);
         Svf filter;
+        Fall fade(0.3f * 8, e.rate);  // stepped every 8 samples
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = Seconds(i, e.rate);
             if (i % 8 == 0) {
-                const float swell = std::min(1.f, t / 0.06f) * (0.55f + 0.45f * Decay(t, 0.3f));
+                const float swell = std::min(1.f, t / 0.06f) * (0.55f + 0.45f * fade.Next());
                 filter.Set(e.hz * (1.2f + 7 * brightness * swell * e.velocity), 0.8f, e.rate);
             }
             const float x = (a.Next(e.hz) + b.Next(e.hz * 1.0035f) + c.Next(e.hz * 0.9965f)) / 3;
@@ -149,7 +159,7 @@ Instrument Flute() {
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = Seconds(i, e.rate);
             const float depth = 0.15f * std::clamp((t - 0.2f) / 0.3f, 0.f, 1.f);
-            const float hz = e.hz * std::pow(2.f, depth * SinTurns(5.f * t) / 12.f);
+            const float hz = e.hz * BendRatio(depth * SinTurns(5.f * t));
             const float x = tone.Next(hz) * 0.8f + overtone.Next(hz * 2) * 0.08f + air.Process(breath.Next(0)).band * 0.35f;
             out[i] = x * amp.At(t, e.gate) * e.velocity;
         }
@@ -163,14 +173,12 @@ Instrument Kick(float punch) {
     return [=](const NoteEvent& e) {
         Mono out = Buffer(e, 0.45f);
         Rng rng(e.seed);
+        Fall drop(0.03f, e.rate), body(0.16f, e.rate), click(0.002f, e.rate);
         float phase = 0;
         for (size_t i = 0; i < out.size(); ++i) {
-            const float t = Seconds(i, e.rate);
-            const float hz = 45 + 120 * punch * Decay(t, 0.03f);
-            phase += hz / static_cast<float>(e.rate);
-            const float body = SinTurns(phase) * Decay(t, 0.16f);
-            const float click = rng.White() * Decay(t, 0.002f) * 0.25f;
-            out[i] = SoftClip(1.6f * (body + click)) * e.velocity;
+            phase += (45 + 120 * punch * drop.Next()) / static_cast<float>(e.rate);
+            const float x = SinTurns(phase) * body.Next() + rng.White() * click.Next() * 0.25f;
+            out[i] = SoftClip(1.6f * x) * e.velocity;
         }
         FadeOut(out, 0.02f, e.rate);
         return out;
@@ -299,12 +307,15 @@ Instrument Timpani() {
         Oscillator noise(Wave::Noise, e.rate, e.seed);
         OnePole thump;
         thump.SetLowPass(300, e.rate);
+        Fall body(0.7f, e.rate), second(0.4f, e.rate), third(0.25f, e.rate), hit(0.05f, e.rate);
+        const float f1 = e.hz / static_cast<float>(e.rate), f2 = f1 * 1.504f, f3 = f1 * 1.994f;
+        float p1 = 0, p2 = 0, p3 = 0;
         for (size_t i = 0; i < out.size(); ++i) {
-            const float t = Seconds(i, e.rate);
-            const float n = static_cast<float>(i) / static_cast<float>(e.rate);
-            const float partials = SinTurns(e.hz * n) + 0.5f * SinTurns(e.hz * 1.504f * n) * Decay(t, 0.4f) +
-                                   0.3f * SinTurns(e.hz * 1.994f * n) * Decay(t, 0.25f);
-            out[i] = (partials * 0.6f * Decay(t, 0.7f) + thump.LowPass(noise.Next(0)) * Decay(t, 0.05f) * 2) * e.velocity;
+            const float partials = SinTurns(p1) + 0.5f * SinTurns(p2) * second.Next() + 0.3f * SinTurns(p3) * third.Next();
+            out[i] = (partials * 0.6f * body.Next() + thump.LowPass(noise.Next(0)) * hit.Next() * 2) * e.velocity;
+            p1 += f1;
+            p2 += f2;
+            p3 += f3;
         }
         FadeOut(out, 0.1f, e.rate);
         return out;

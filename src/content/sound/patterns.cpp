@@ -58,13 +58,14 @@ int ParseNote(std::string_view name) {
     return (octave + 1) * 12 + pc;
 }
 
-std::vector<Note> Melody(std::string_view line, int firstStep, float velocity, int transpose) {
+std::vector<Note> Melody(std::string_view line, int firstStep, float velocity, int transpose, int stepsPerToken) {
     std::vector<Note> notes;
     int step = firstStep;
     bool open = false;
     for (std::string_view token : Tokens(line)) {
+        if (token == "|") continue;
         if (token == "-") {
-            if (open) ++notes.back().length;
+            if (open) notes.back().length += stepsPerToken;
         } else if (token == ".") {
             open = false;
         } else {
@@ -72,10 +73,10 @@ std::vector<Note> Melody(std::string_view line, int firstStep, float velocity, i
             const int pitch = ParseNote(accent ? token.substr(0, token.size() - 1) : token);
             open = pitch >= 0;
             if (open)
-                notes.push_back({step, 1, static_cast<float>(pitch + transpose),
+                notes.push_back({step, stepsPerToken, static_cast<float>(pitch + transpose),
                                  std::min(1.f, velocity * (accent ? 1.25f : 1.f))});
         }
-        ++step;
+        step += stepsPerToken;
     }
     return notes;
 }

@@ -11,9 +11,11 @@ namespace content::sound {
 // "C4", "F#5", "Bb2" to a MIDI note (C4 = 60); -1 when it is not a note name.
 int ParseNote(std::string_view name);
 
-// Space-separated tokens, one per step from `firstStep`: a note name starts a note, "-" holds the
-// one before, "." rests. A trailing "!" on a name accents it.
-std::vector<Note> Melody(std::string_view line, int firstStep = 0, float velocity = 0.75f, int transpose = 0);
+// Space-separated tokens, each `stepsPerToken` steps from `firstStep`: a note name starts a note,
+// "-" holds the one before, "." rests, "|" (a bar line, for the reader) takes no time. A trailing
+// "!" on a name accents it.
+std::vector<Note> Melody(std::string_view line, int firstStep = 0, float velocity = 0.75f, int transpose = 0,
+                         int stepsPerToken = 1);
 
 // One character per step: 'X' accent, 'x' hit, 'o' soft, anything else nothing; played `times`
 // over, one pattern length apart.

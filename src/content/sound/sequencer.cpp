@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace content::sound {
 
@@ -17,11 +19,19 @@ Stereo RenderSong(const Song& song, int rate) {
     Stereo send(dry.size(), 0.f);
     uint32_t seed = 1;
     for (const Part& part : song.parts) {
+        // A part plays the same few notes again and again (a hi-hat hundreds of times): each
+        // distinct note is rendered once.
+        std::map<std::tuple<float, int, float>, Mono> rendered;
         for (const Note& note : part.notes) {
             const int step = ((note.step % song.steps()) + song.steps()) % song.steps();
-            const NoteEvent event{NoteHz(note.pitch), static_cast<float>(note.length * song.stepSeconds()),
-                                  std::clamp(note.velocity, 0.f, 1.f), rate, seed++};
-            Mono pcm = part.instrument(event);
+            const float velocity = std::clamp(note.velocity, 0.f, 1.f);
+            auto [it, fresh] = rendered.try_emplace({note.pitch, note.length, velocity});
+            if (fresh) {
+                const NoteEvent event{NoteHz(note.pitch), static_cast<float>(note.length * song.stepSeconds()),
+                                      velocity, rate, seed++};
+                it->second = part.instrument(event);
+            }
+            Mono pcm = it->second;
             const size_t at = StepSample(song, step, rate);
             if (at + pcm.size() > frames + tail) pcm.resize(frames + tail - std::min(at, frames + tail));
             MixInto(dry, pcm, at, part.gain, part.pan);

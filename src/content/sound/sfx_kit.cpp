@@ -48,11 +48,12 @@ Mono Puff(float seconds, float cutoffHz, float attack, float tau, int rate, uint
     Mono out(Samples(seconds, rate));
     Oscillator noise(Wave::Noise, rate, seed);
     Svf low;
+    Fall darken(tau * 2 * 16, rate), fall(tau, rate);
+    const size_t attackEnd = Samples(attack, rate);
     for (size_t i = 0; i < out.size(); ++i) {
-        const float t = Seconds(i, rate);
         // The puff darkens as it spreads.
-        if (i % 16 == 0) low.Set(cutoffHz * (0.4f + 0.6f * Decay(t, tau * 2)), 0.6f, rate);
-        const float env = std::min(1.f, t / std::max(attack, 1e-4f)) * Decay(t - attack, tau);
+        if (i % 16 == 0) low.Set(cutoffHz * (0.4f + 0.6f * darken.Next()), 0.6f, rate);
+        const float env = i < attackEnd ? static_cast<float>(i) / static_cast<float>(attackEnd) : fall.Next();
         out[i] = low.Process(noise.Next(0)).low * env;
     }
     FadeOut(out, 0.01f, rate);
@@ -81,6 +82,8 @@ Mono Squawk(float seconds, std::initializer_list<float> hz, float formant1, floa
     f1.Set(formant1, 3, rate);
     f2.Set(formant2, 4, rate);
     Rng rng(seed);
+    OnePole soften;  // the clipping below makes more highs than a throat does
+    soften.SetLowPass(6000, rate);
     float flutter = 1, target = 1;
     for (size_t i = 0; i < out.size(); ++i) {
         const float x = static_cast<float>(i) / static_cast<float>(out.size());
@@ -91,7 +94,7 @@ Mono Squawk(float seconds, std::initializer_list<float> hz, float formant1, floa
         const float src = buzz.Next(pitch) + 0.3f * roughness * noise.Next(0);
         const float voiced = f1.Process(src).band + 0.7f * f2.Process(src).band;
         const float env = std::min(1.f, x / 0.08f) * std::min(1.f, (1 - x) / 0.25f);
-        out[i] = SoftClip(2.5f * voiced * flutter) * env;
+        out[i] = soften.LowPass(SoftClip(2.5f * voiced * flutter)) * env;
     }
     return out;
 }
@@ -105,9 +108,10 @@ Mono Sparkle(float seconds, float perSecond, float loHz, float hiHz, int rate, u
         const float hz = rng.Range(loHz, hiHz);
         const float level = rng.Range(0.4f, 1.f) * (1 - 0.6f * at / seconds);
         Mono ping(Samples(0.12f, rate));
+        Fall ring(0.03f, rate), edge(0.01f, rate);
         for (size_t i = 0; i < ping.size(); ++i) {
             const float t = Seconds(i, rate);
-            ping[i] = (SinTurns(hz * t) + 0.3f * SinTurns(2.76f * hz * t) * Decay(t, 0.01f)) * Decay(t, 0.03f) * level;
+            ping[i] = (SinTurns(hz * t) + 0.3f * SinTurns(2.76f * hz * t) * edge.Next()) * ring.Next() * level;
         }
         MixInto(out, ping, Samples(at, rate), 1);
     }

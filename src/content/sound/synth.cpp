@@ -205,23 +205,19 @@ void FadeOut(Mono& pcm, float seconds, int rate) {
     for (size_t i = 0; i < n; ++i) pcm[pcm.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
 }
 
-namespace {
-template <int Channels>
-std::vector<float> Crossfade(const std::vector<float>& longer, size_t frames, size_t overlap) {
-    overlap = std::min(overlap, longer.size() / Channels - std::min(frames, longer.size() / Channels));
-    std::vector<float> out(longer.begin(), longer.begin() + static_cast<std::ptrdiff_t>(frames * Channels));
+std::vector<float> CrossfadeLoop(const std::vector<float>& longer, size_t frames, size_t overlap, int channels) {
+    const auto ch = static_cast<size_t>(std::max(channels, 1));
+    const size_t available = longer.size() / ch;
+    frames = std::min(frames, available);
+    overlap = std::min(overlap, available - frames);
+    std::vector<float> out(longer.begin(), longer.begin() + static_cast<std::ptrdiff_t>(frames * ch));
     for (size_t i = 0; i < overlap; ++i) {
         const float w = static_cast<float>(i) / static_cast<float>(overlap) * kPi / 2;
         const float in = std::sin(w), away = std::cos(w);
-        for (int c = 0; c < Channels; ++c)
-            out[i * Channels + c] = longer[i * Channels + c] * in + longer[(frames + i) * Channels + c] * away;
+        for (size_t c = 0; c < ch; ++c) out[i * ch + c] = longer[i * ch + c] * in + longer[(frames + i) * ch + c] * away;
     }
     return out;
 }
-}  // namespace
-
-Stereo CrossfadeLoop(const Stereo& longer, size_t frames, size_t overlap) { return Crossfade<2>(longer, frames, overlap); }
-Mono CrossfadeLoop(const Mono& longer, size_t samples, size_t overlap) { return Crossfade<1>(longer, samples, overlap); }
 
 void WrapTail(Stereo& pcm, size_t frames) {
     if (frames == 0) return;

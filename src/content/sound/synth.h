@@ -2,6 +2,7 @@
 // The small synthesiser the game's sounds, music and ambiences are made with: oscillators,
 // envelopes, filters, a delay and a reverb, and helpers for mono and stereo PCM buffers.
 // Everything is deterministic: the same calls give the same samples on every machine.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +67,27 @@ struct Adsr {
 
 // A level falling from 1 by e^(-t / tau); `tau` in seconds.
 inline float Decay(float t, float tau) { return t <= 0 ? 1.f : std::exp(-t / tau); }
+
+// The same fall, sample by sample: far cheaper than Decay in a per-sample loop.
+class Fall {
+public:
+    Fall(float tau, int rate) : k_(std::exp(-1.f / (std::max(tau, 1e-5f) * static_cast<float>(rate)))) {}
+    float Next() {
+        const float v = v_;
+        v_ *= k_;
+        return v;
+    }
+
+private:
+    float v_ = 1;
+    float k_;
+};
+
+// 2^(semitones / 12) for the small bends of vibrato (|semitones| up to about 2).
+inline float BendRatio(float semitones) {
+    const float x = semitones * (0.6931472f / 12.f);
+    return 1 + x * (1 + x * (0.5f + x * (1.f / 6.f)));
+}
 
 // One-pole filters: gentle slopes, for tone shaping and smoothing.
 class OnePole {
@@ -143,10 +165,10 @@ void FadeOut(Mono& pcm, float seconds, int rate);
 // Soft saturation, for grit and to keep peaks round.
 inline float SoftClip(float x) { return x / (1 + (x < 0 ? -x : x)); }
 
-// Makes a stereo buffer of `frames` frames loop without a seam from one rendered `overlap` frames
-// longer: the extra tail is cross-faded over the start (equal power), for noise-like textures.
-Stereo CrossfadeLoop(const Stereo& longer, size_t frames, size_t overlap);
-Mono CrossfadeLoop(const Mono& longer, size_t samples, size_t overlap);
+// Makes a buffer of `frames` frames (of `channels` interleaved) loop without a seam from one
+// rendered `overlap` frames longer: the extra tail is cross-faded over the start (equal power),
+// for noise-like textures.
+std::vector<float> CrossfadeLoop(const std::vector<float>& longer, size_t frames, size_t overlap, int channels);
 // Folds everything past `frames` back onto the start (tails ring into the next pass of the loop).
 void WrapTail(Stereo& pcm, size_t frames);
 

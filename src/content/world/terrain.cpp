@@ -91,8 +91,8 @@ void BuildWater(GameObject* root, const CoursePath& shaping, const TerrainStyle&
 }  // namespace
 
 GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& course, uint64_t seed) {
-    if (course.size() < 2) engine::Debug::LogWarning("BuildTerrain: a course needs two points for a valley");
     const CoursePath path(course);
+    if (path.points().size() < 2) engine::Debug::LogWarning("BuildTerrain: a course needs two points for a valley");
     const TerrainShape shape(style, seed);
     const Grid grid = GridAround(path, style);
     const CoursePath shaping = path.Extended(std::max(style.extent, style.corridorWidth) * 2);

@@ -1,0 +1,21 @@
+#pragma once
+// CreditsScroller: rolls the credits upward in game time; once they reach finishPosition it waits
+// a second and goes back to the splash scene.
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/ui/rect_transform.h"
+
+class CreditsScroller : public engine::Behaviour {
+public:
+    engine::Ref<engine::RectTransform> scrollWrapper;
+    // Units per second upward.
+    float scrollSpeed = 10;
+    // The anchored height at which the roll ends.
+    float finishPosition = 5000;
+    bool finished = false;
+
+    void Update() override;
+
+private:
+    engine::Routine FinishRoutine();
+};

@@ -1,0 +1,183 @@
+// The test course as a real level: built from its file with the game's host, flown headless.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "chase/chase_sequence.h"
+#include "chase/chased_bird.h"
+#include "chase/chaser_player.h"
+#include "chase/chaser_spline_rig.h"
+#include "chase/flocked_chase_bird.h"
+#include "content/chase/chase_scene.h"
+#include "flock/wild_bird_spawn_behaviour.h"
+#include "levels/save_man.h"
+#include "levels/zorlan_level.h"
+#include "platform/camera/camera.h"
+#include "platform/core/files.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/screen.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/spline/spline.h"
+#include "support/game_world.h"
+
+namespace {
+
+using engine::Vector3;
+
+std::string Problems(const engine::LogCapture& log) {
+    std::string out;
+    for (const auto& line : log.lines())
+        if (line.level != engine::LogLevel::Info) out += line.text + "\n";
+    return out;
+}
+
+// Registers "TestCourse" with a level descriptor; with `dormantWildBird` the scene also holds a
+// wild bird that never spawns, so the chase runs on instead of winning at once.
+void RegisterTestCourse(bool dormantWildBird) {
+    auto* level = engine::World::current().assets().Create<ZorlanLevel>("TestCourse");
+    level->levelScene = "Scenes/TestCourse.scene";
+    level->type = ZorlanLevel::Type::Level;
+    engine::SceneManager::AddToBuildList("TestCourse", [dormantWildBird](engine::Scene scene) {
+        std::string error;
+        ASSERT_TRUE(content::chase::BuildChaseScene(scene, "TestCourse", error)) << error;
+        if (!dormantWildBird) return;
+        auto* chase = engine::FindObjectOfType<ChaseSequence>();
+        auto* bird = engine::GameObject::Create("Dormant", &chase->transform());
+        bird->AddComponent<FlockedChaseBird>();
+        bird->AddComponent<ChasedBird>();
+        bird->AddComponent<WildBirdSpawnBehaviour>()->spawnEnabled = false;
+    });
+}
+
+TEST(ChaseLevel, WithoutChasedBirdsItWinsSavesTheEntryAndHandsOver) {
+    testkit::GameWorld game;
+    RegisterTestCourse(false);
+    ASSERT_TRUE(game.Start("TestCourse"));
+    ASSERT_NE(engine::GameObject::FindWithTag("elevationspline"), nullptr);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    game.Frames(1);
+    ChaseSequence* chase = ChaseSequence::main.get().get();
+    ASSERT_NE(chase, nullptr);
+    EXPECT_TRUE(chase->winned);
+
+    // Until the final shot the player still flies along the course.
+    game.Seconds(1.5);
+    ChaserPlayer& player = *ChaserPlayer::main.get().get();
+    EXPECT_GT(player.splineRig->splineDist, 10);
+    const Vector3 onCourse = chase->spline->GetWorldPosition(player.splineRig->GetCurrentTF());
+    EXPECT_LT(Vector3::Distance(player.transform().position(), onCourse), 0.5f);
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.activeScene() == "_DemoLevelFinish"; }, 15));
+    const ZorlanSaveData::Level& entry = SaveMan::CurrentSave().GetLevel("TestCourse");
+    EXPECT_EQ(entry.rating, 3) << "every one of no birds was collected";
+    EXPECT_TRUE(entry.completed);
+    EXPECT_EQ(entry.totalBirdsCollected, 0);
+    // Won at the first frame: 2 s, then 0.5 s of the final shot before the time is taken.
+    EXPECT_GT(entry.timetaken, 2.4f);
+    EXPECT_LT(entry.timetaken, 2.8f);
+    std::string why;
+    auto saved = engine::Files::ReadAll(game.dataDir() / "zorlan.sav", &why);
+    ASSERT_TRUE(saved) << why;
+    EXPECT_NE(saved->find("\"TestCourse\""), std::string::npos);
+    EXPECT_EQ(game.log().CountLevel(engine::LogLevel::Error), 0) << Problems(game.log());
+}
+
+TEST(ChaseLevel, RatingsAndTheSavedEntry) {
+    struct Case {
+        int collected, max, rating;
+        bool completed;
+    };
+    for (const Case c : {Case{1, 1, 3, true}, Case{1, 3, 1, true}, Case{2, 3, 2, true}, Case{3, 3, 3, true},
+                         Case{0, 3, 0, false}}) {
+        testkit::GameWorld game;
+        RegisterTestCourse(true);
+        ASSERT_TRUE(game.Start("TestCourse"));
+        game.Frames(2);
+        ChaseSequence& chase = *ChaseSequence::main.get().get();
+        SaveMan::CurrentSave().GetLevel("TestCourse").rating = 3;  // an earlier, better result is overwritten
+        ChaseSequence::currentStats->birdsCollected = c.collected;
+        ChaseSequence::currentStats->birdsMax = c.max;
+        ChaseSequence::currentStats->time = 42;
+        chase.BirdCollected("TestCourse_bird_0");
+        chase.BirdCollected("TestCourse_bird_0");
+        chase.CalculateRating();
+        EXPECT_EQ(ChaseSequence::currentStats->rating, c.rating) << c.collected << " of " << c.max;
+        chase.SaveStatsToDisk();
+        const auto& entry = SaveMan::CurrentSave().GetLevel("TestCourse");
+        EXPECT_EQ(entry.rating, c.rating);
+        EXPECT_EQ(entry.completed, c.completed);
+        EXPECT_EQ(entry.totalBirdsCollected, c.collected);
+        EXPECT_FLOAT_EQ(entry.timetaken, 42);
+        EXPECT_EQ(std::count(SaveMan::CurrentSave().flock.birdIds.begin(), SaveMan::CurrentSave().flock.birdIds.end(),
+                             "TestCourse_bird_0"),
+                  1);
+        EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "zorlan.sav"));
+    }
+}
+
+TEST(ChaseLevel, AHeadlessRunFliesTheCourseAndATouchDragSteersWithinTheLane) {
+    testkit::GameWorld game;
+    RegisterTestCourse(true);
+    ASSERT_TRUE(game.Start("TestCourse"));
+    game.Frames(1);
+    ChaseSequence& chase = *ChaseSequence::main.get().get();
+    ChaserPlayer& player = *ChaserPlayer::main.get().get();
+    const float w = static_cast<float>(engine::Screen::width());
+
+    // A script-like session: touch in the middle, drag left, hold, drag right, hold, let go.
+    struct Step {
+        double at;
+        float x;  // screen widths; < 0 lets go
+    };
+    const Step script[] = {{2, 0.5f}, {2.5f, 0.2f}, {6, 0.25f}, {8, 0.8f}, {12, 0.75f}, {14, -1}};
+    size_t next = 0;
+    bool down = false;
+    float lowest = 0, highest = 0, lastDist = 0;
+    double t = 0;
+    while (t < 30) {
+        if (next < std::size(script) && t >= script[next].at) {
+            const Step& s = script[next++];
+            if (s.x < 0) {
+                game.input().PointerUp();
+                down = false;
+            } else if (!down) {
+                game.input().PointerDown({s.x * w, 300});
+                down = true;
+            } else {
+                game.input().PointerMove({s.x * w, 300});
+            }
+        }
+        game.Frames(1);
+        t += 1.0 / 60.0;
+        const float x = player.transform().localPosition.x;
+        lowest = std::min(lowest, x);
+        highest = std::max(highest, x);
+        ASSERT_GE(player.splineRig->splineDist, lastDist);
+        lastDist = player.splineRig->splineDist;
+
+        // The camera stays behind the player, close enough to frame it.
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const Vector3 toPlayer = player.transform().position() - camera->transform().position();
+        if (t > 3) {
+            EXPECT_LT(toPlayer.magnitude(), 15) << "at " << t;
+            EXPECT_GT(Vector3::Dot(toPlayer, player.splineRig->transform().forward()), 0) << "at " << t;
+        }
+    }
+    EXPECT_FALSE(chase.winned);
+    EXPECT_GT(lastDist, 250) << "30 s at 10 units per second";
+    EXPECT_GE(lowest, -player.width);
+    EXPECT_LE(highest, player.width);
+    EXPECT_LT(lowest, -2.5f) << "the drag reached the left of the lane";
+    EXPECT_GT(highest, 2.5f) << "and the right";
+
+    // The placeholder ground is under the course, and rays hit it.
+    engine::RaycastHit hit;
+    EXPECT_TRUE(engine::Physics::Raycast(player.transform().position(), Vector3::down, hit, 500));
+    EXPECT_EQ(game.log().CountLevel(engine::LogLevel::Error), 0)
+        << Problems(game.log());
+}
+
+}  // namespace

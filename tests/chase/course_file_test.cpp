@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
+#include "content/chase/course_file.h"
+#include "levels/bird_data.h"
+#include "platform/core/files.h"
+#include "platform/core/world.h"
+#include "support/test_world.h"
+
+namespace {
+
+using content::chase::CourseFile;
+using content::chase::ParseCourseFile;
+using json = nlohmann::json;
+
+json ValidCourse() {
+    return json::parse(R"({
+      "course": {"points": [[0, 20, 0], [5, 21, 100], [0, 22, 200], [-5, 21, 300]]},
+      "splineSpeed": 12,
+      "player": {"kind": "Swallow", "localPosition": [0.5, 0, 0], "width": 2.5},
+      "sharedAssets": {"tunnelZones": "Zones"},
+      "camera": {"gameplay": {"fieldOfView": 70, "damping": [0.5, 0.5, 0.5], "aimDamping": [0.2, 0.3]}},
+      "flockFormation": {"scale": 0.75, "slots": [[1, 0, -1], [-1, 0, -1]]},
+      "chasedBirds": [{"kind": "Robin", "spawn": {"birdCount": 0}}, {"kind": "Swallow"}],
+      "rings": [{"at": 0.2}],
+      "tutorial": null,
+      "terrain": {"style": "forest"}
+    })");
+}
+
+struct CourseFileTest : ::testing::Test {
+    testkit::TestWorld world;
+    void SetUp() override {
+        for (const char* kind : {"Robin", "Swallow"}) world.world().assets().Create<BirdData>(kind);
+    }
+    bool Parse(const json& doc, CourseFile& out, std::string& error) {
+        return ParseCourseFile(doc.dump(), "assets/levels/Test.json", out, error);
+    }
+};
+
+TEST_F(CourseFileTest, AValidFileGivesEveryValueAndKeepsTheReservedSections) {
+    CourseFile course;
+    std::string error;
+    ASSERT_TRUE(Parse(ValidCourse(), course, error)) << error;
+    ASSERT_EQ(course.points.size(), 4u);
+    EXPECT_FLOAT_EQ(course.points[1].x, 5);
+    EXPECT_FLOAT_EQ(course.splineSpeed, 12);
+    EXPECT_EQ(course.player.kind, "Swallow");
+    EXPECT_FLOAT_EQ(course.player.width, 2.5f);
+    EXPECT_FLOAT_EQ(course.player.localPosition.x, 0.5f);
+    EXPECT_FLOAT_EQ(course.player.draftingSpeed, 1.5f) << "absent members keep the component's default";
+    EXPECT_EQ(course.shared.tunnelZones, "Zones");
+    EXPECT_EQ(course.shared.stunTime, "ChaseStunTime");
+    EXPECT_FLOAT_EQ(course.camera.gameplay.fieldOfView, 70);
+    EXPECT_FLOAT_EQ(course.camera.gameplay.aimVerticalDamping, 0.3f);
+    EXPECT_EQ(course.camera.gameplay.priority, 10);
+    EXPECT_FLOAT_EQ(course.formation.scale, 0.75f);
+    ASSERT_EQ(course.chasedBirds.size(), 2u);
+    EXPECT_EQ(course.chasedBirds[0]["spawn"]["birdCount"], 0);
+    EXPECT_EQ(course.rings.size(), 1u);
+    EXPECT_EQ(course.terrain["style"], "forest");
+}
+
+TEST_F(CourseFileTest, EachProblemStopsTheLoadWithTheFilePathAndReason) {
+    struct Case {
+        const char* name;
+        std::function<void(json&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown member", [](json& d) { d["speed"] = 3; }, "assets/levels/Test.json: speed: unknown member"},
+        {"unknown nested member", [](json& d) { d["player"]["widht"] = 3; }, ": player.widht: unknown member"},
+        {"unknown camera member", [](json& d) { d["camera"]["gameplay"]["fov"] = 3; },
+         ": camera.gameplay.fov: unknown member"},
+        {"wrong type", [](json& d) { d["splineSpeed"] = "fast"; }, ": splineSpeed: expected a number, found a string"},
+        {"wrong bool", [](json& d) { d["useCameraClip"] = 1; }, ": useCameraClip: expected a boolean, found a number"},
+        {"whole number", [](json& d) { d["camera"]["intro"] = {{"priority", 1.5}}; },
+         ": camera.intro.priority: expected a whole number"},
+        {"out of range", [](json& d) { d["player"]["width"] = -1; }, ": player.width: -1 is out of range"},
+        {"field of view", [](json& d) { d["camera"]["gameplay"]["fieldOfView"] = 200; },
+         ": camera.gameplay.fieldOfView: 200 is out of range (from 1 to 179)"},
+        {"negative damping", [](json& d) { d["camera"]["gameplay"]["damping"] = {1, -1, 1}; },
+         ": camera.gameplay.damping: damping times must not be negative"},
+        {"missing speed", [](json& d) { d.erase("splineSpeed"); }, ": splineSpeed: missing"},
+        {"missing course", [](json& d) { d.erase("course"); }, ": course: missing"},
+        {"three points", [](json& d) { d["course"]["points"].erase(3); },
+         ": course.points: a course needs at least 4 points, found 3"},
+        {"bad point", [](json& d) { d["course"]["points"][1] = {1, 2}; },
+         ": course.points[1]: expected an array of 3 numbers"},
+        {"no length", [](json& d) { d["course"]["points"] = {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}}; },
+         ": course.points: the points do not make a course"},
+        {"unknown bird kind", [](json& d) { d["chasedBirds"][1]["kind"] = "Dodo"; },
+         ": chasedBirds[1].kind: no bird kind \"Dodo\""},
+        {"bird without kind", [](json& d) { d["chasedBirds"][0].erase("kind"); }, ": chasedBirds[0].kind: missing"},
+        {"unknown player kind", [](json& d) { d["player"]["kind"] = "Dodo"; }, ": player.kind: no bird kind \"Dodo\""},
+        {"reserved not an array", [](json& d) { d["rings"] = json::object(); },
+         ": rings: expected an array, found an object"},
+        {"tutorial shape", [](json& d) { d["tutorial"] = 5; }, ": tutorial: expected an object or null"},
+        {"empty asset name", [](json& d) { d["sharedAssets"]["stunTime"] = ""; },
+         ": sharedAssets.stunTime: must not be empty"},
+        {"slot", [](json& d) { d["flockFormation"]["slots"][0] = "left"; },
+         ": flockFormation.slots[0]: expected an array of 3 numbers"},
+    };
+    for (const Case& c : cases) {
+        json doc = ValidCourse();
+        c.spoil(doc);
+        CourseFile course;
+        course.splineSpeed = -7;
+        std::string error;
+        EXPECT_FALSE(Parse(doc, course, error)) << c.name;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.rfind("assets/levels/Test.json: ", 0), 0u) << c.name;
+        EXPECT_FLOAT_EQ(course.splineSpeed, -7) << "a failed load leaves the output alone: " << c.name;
+    }
+}
+
+TEST_F(CourseFileTest, MalformedJsonIsReportedAtTheRoot) {
+    CourseFile course;
+    std::string error;
+    EXPECT_FALSE(ParseCourseFile("{\"course\": [", "assets/levels/Test.json", course, error));
+    EXPECT_EQ(error.rfind("assets/levels/Test.json: (root): not valid JSON", 0), 0u) << error;
+}
+
+TEST_F(CourseFileTest, TheShippedTestCourseIsValidAndAboutSixHundredMetresLong) {
+    std::string why;
+    auto text = engine::Files::ReadAll(engine::Files::AssetPath("levels/TestCourse.json"), &why);
+    ASSERT_TRUE(text) << why;
+    CourseFile course;
+    std::string error;
+    ASSERT_TRUE(ParseCourseFile(*text, "assets/levels/TestCourse.json", course, error)) << error;
+    float length = 0;
+    for (size_t i = 1; i < course.points.size(); ++i) length += engine::Vector3::Distance(course.points[i - 1], course.points[i]);
+    EXPECT_GT(length, 550);
+    EXPECT_LT(length, 650);
+}
+
+}  // namespace
