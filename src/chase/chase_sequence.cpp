@@ -34,6 +34,7 @@ bool ChaseSequence::BossBirdCaught() const {
 
 void ChaseSequence::Awake() {
     if (ChaseSequence* live = main.get().get(); live && live != this) {
+        _duplicate = true;
         engine::Destroy(&gameObject());
         return;
     }
@@ -57,6 +58,7 @@ void ChaseSequence::Awake() {
 }
 
 void ChaseSequence::Start() {
+    if (_duplicate) return;
     // The level select's animateToNext is cleared here once the level select exists.
     chase_host::HideLetterbox();
 
@@ -87,6 +89,7 @@ void ChaseSequence::MakeBirdCountsDistinct() {
 }
 
 void ChaseSequence::Update() {
+    if (_duplicate) return;
     const float dt = Time::deltaTime;
     Timer = Timer + dt;
     TimerRealtime = TimerRealtime + Time::unscaledDeltaTime;

@@ -80,4 +80,6 @@ private:
     engine::Routine FailRoutine();
     engine::Routine SwipeWaitRoutine(bool tutorial);
     engine::Routine TrickWaitRoutine(bool tutorial);
+
+    bool _duplicate = false;  // a second controller, going away at the end of its first frame
 };

@@ -47,6 +47,7 @@ void ChaserPlayer::OnSwipeRight() {}
 
 void ChaserPlayer::Awake() {
     if (ChaserPlayer* live = main.get().get(); live && live != this) {
+        _duplicate = true;
         engine::Destroy(&gameObject());
         return;
     }
@@ -81,12 +82,14 @@ void ChaserPlayer::Awake() {
 }
 
 void ChaserPlayer::Start() {
+    if (_duplicate) return;
     if (_stunDurration) _stunDurration->_float = 0;
     splineRig->SetOffset(startAtOffset);
     Invoke([this] { TurnOnTouchPopup(); }, 1);
 }
 
 void ChaserPlayer::Update() {
+    if (_duplicate) return;
     const float dt = Time::deltaTime;
     TouchPrompt();
     UpdateTunnelState();

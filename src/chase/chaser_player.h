@@ -158,4 +158,5 @@ private:
     bool InTunnelRadius() const;
 
     float _levelLoadTime = 0;
+    bool _duplicate = false;  // a second player, going away at the end of its first frame
 };

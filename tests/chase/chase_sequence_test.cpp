@@ -9,6 +9,7 @@
 #include "chase/chaser_spline_rig.h"
 #include "chase/final_celebration_fly_upwards.h"
 #include "chase/flocked_chase_bird.h"
+#include "platform/camera/virtual_camera.h"
 #include "flock/wild_bird_spawn_behaviour.h"
 #include "framework/time_man.h"
 #include "platform/core/time.h"
@@ -250,6 +251,37 @@ TEST(ChaseSequenceAnticipation, DipsTimeFor0_8RealSeconds) {
     world.Seconds(0.15);
     EXPECT_FALSE(chase.chase().isAnticipating);
     EXPECT_FLOAT_EQ(TimeMan::anticipationTimescale, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChaseSequenceWaking, ASecondControllerDestroysItsOwnObject) {
+    testkit::TestWorld world;
+    chasetest::ChaseFixture chase;
+    world.Frames(1);
+    auto* second = engine::GameObject::Create("Second Chase")->AddComponent<ChaseSequence>();
+    engine::Ref<engine::GameObject> object = &second->gameObject();
+    world.Frames(1);
+    EXPECT_EQ(ChaseSequence::main.get().get(), &chase.chase());
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(chase.chase().winned);
+}
+
+TEST(ChaseSequenceWaking, GathersItsBirdsAndSetsTheCameraClip) {
+    testkit::TestWorld world;
+    content::chase::CourseFile course = chasetest::StraightCourse();
+    course.useCameraClip = true;
+    course.cameraClip = 321;
+    chasetest::ChaseFixture chase([](chasetest::ChaseFixture& f) { f.AddChasedBird(10, 0); }, course);
+    EXPECT_EQ(chase.chase().chasedBirds.size(), 2u);
+    EXPECT_EQ(ChaseSequence::currentStats->birdsMax, 2);
+    EXPECT_EQ(chase.chase().player.get(), &chase.player());
+    EXPECT_EQ(chase.chase().cam.get(), &chase.cam());
+    EXPECT_FLOAT_EQ(chase.cam().baseGameplayCam->lens.farClipPlane, 321);
+    world.Frames(1);
+    EXPECT_EQ(chase.cam().player.get(), &chase.player());
 }
 
 }  // namespace

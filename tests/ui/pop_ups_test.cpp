@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
 #include "platform/ui/canvas_group.h"
 #include "support/test_world.h"
 #include "ui/ui_pop_fade.h"

@@ -29,7 +29,9 @@ ZorlanSaveData ReadSaveFile(const testkit::GameWorld& g) {
     EXPECT_TRUE(text.has_value()) << "no save file";
     std::string error;
     std::vector<std::string> warnings;
-    if (text) EXPECT_TRUE(ZorlanSaveData::FromJson(*text, data, error, warnings)) << error;
+    if (text) {
+        EXPECT_TRUE(ZorlanSaveData::FromJson(*text, data, error, warnings)) << error;
+    }
     return data;
 }
 

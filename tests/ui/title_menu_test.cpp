@@ -6,10 +6,12 @@
 #include "levels/save_man.h"
 #include "levels/zorlan_levels.h"
 #include "platform/camera/camera.h"
+#include "platform/core/files.h"
 #include "platform/core/world.h"
 #include "platform/motion/smooth_follow.h"
 #include "ui/menu_testing.h"
 #include "ui/popup_confirm_dialog.h"
+#include "ui/settings_menu_panel.h"
 #include "ui/title_menu_controller.h"
 
 using menu_test::ButtonPushes;

@@ -60,7 +60,7 @@ Mono BirdPhrase(Rng& rng, int rate) {
 Stereo Forest(int rate) {
     const float seconds = static_cast<float>(kAmbienceSeconds) + kOverlap;
     Stereo out = Wind(seconds, 380, 0.15f, 0, rate, 3000);
-    for (float& s : out) s *= 0.8f;
+    for (float& s : out) s *= 0.6f;
     Rng rng(3001);
     // Leaves stirring now and then.
     for (int k = 0; k < 6; ++k) {
@@ -72,7 +72,7 @@ Stereo Forest(int rate) {
         Mono phrase = BirdPhrase(rng, rate);
         const float near = rng.Range(0.3f, 1.f);
         if (near < 0.6f) Echo(phrase, 0.09f, 0.2f, 0.4f, rate);
-        AddMono(out, phrase, rng.Range(0, seconds - 1.5f), 0.16f * near, rng.Range(-0.9f, 0.9f), rate);
+        AddMono(out, phrase, rng.Range(0, seconds - 1.5f), 0.45f * near, rng.Range(-0.9f, 0.9f), rate);
     }
     // Now and then a cuckoo-like call from far off.
     for (float at : {5.5f, 19.f}) {
@@ -167,12 +167,12 @@ Stereo Storm(int rate) {
     }
     // The storm's rumble under it, and thunder rolling far off.
     Mono rumble = Rumble(seconds, 90, 0.5f, rate, 6100);
-    AddMono(out, rumble, 0, 0.9f, 0, rate);
+    AddMono(out, rumble, 0, 2.5f, 0, rate);
     Rng rng(6101);
     for (float at : {4.f, 13.5f, 24.f}) {
         Mono roll = Rumble(5, 130, 3, rate, 6110 + static_cast<uint32_t>(at));
         Shape(roll, 0.6f, 1.5f, rate);
-        AddMono(out, roll, at, 1.1f, rng.Range(-0.6f, 0.6f), rate);
+        AddMono(out, roll, at, 2.5f, rng.Range(-0.6f, 0.6f), rate);
     }
     return out;
 }

@@ -197,7 +197,7 @@ Instrument Snare(float tone) {
             phase += (180 + 60 * Decay(t, 0.01f)) / static_cast<float>(e.rate);
             const float body = SinTurns(phase) * Decay(t, 0.045f) * tone;
             const float rattle = high.Process(noise.Next(0)).high * Decay(t, 0.065f);
-            out[i] = (body * 0.7f + rattle) * e.velocity;
+            out[i] = (body * 0.6f + rattle * 0.45f) * e.velocity;
         }
         FadeOut(out, 0.02f, e.rate);
         return out;
@@ -235,7 +235,7 @@ Instrument Clap() {
             for (float at : {0.f, 0.011f, 0.022f})
                 if (t >= at) env = std::max(env, Decay(t - at, 0.004f));
             if (t >= 0.03f) env = std::max(env, 0.7f * Decay(t - 0.03f, 0.06f));
-            out[i] = band.Process(noise.Next(0)).band * env * e.velocity * 1.5f;
+            out[i] = band.Process(noise.Next(0)).band * env * e.velocity * 1.2f;
         }
         FadeOut(out, 0.02f, e.rate);
         return out;
@@ -250,7 +250,7 @@ Instrument Tom() {
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = Seconds(i, e.rate);
             phase += e.hz * (1 + 0.4f * Decay(t, 0.04f)) / static_cast<float>(e.rate);
-            out[i] = (SinTurns(phase) * Decay(t, 0.18f) + noise.Next(0) * Decay(t, 0.01f) * 0.2f) * e.velocity;
+            out[i] = (SinTurns(phase) * Decay(t, 0.18f) * 0.8f + noise.Next(0) * Decay(t, 0.01f) * 0.15f) * e.velocity;
         }
         FadeOut(out, 0.03f, e.rate);
         return out;
@@ -281,7 +281,7 @@ Instrument Conga() {
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = Seconds(i, e.rate);
             phase += e.hz * (1 + 0.25f * Decay(t, 0.015f)) / static_cast<float>(e.rate);
-            out[i] = (SinTurns(phase) * Decay(t, 0.11f) + noise.Next(0) * Decay(t, 0.004f) * 0.3f) * e.velocity;
+            out[i] = (SinTurns(phase) * Decay(t, 0.11f) * 0.8f + noise.Next(0) * Decay(t, 0.004f) * 0.2f) * e.velocity;
         }
         FadeOut(out, 0.02f, e.rate);
         return out;
@@ -312,7 +312,7 @@ Instrument Timpani() {
         float p1 = 0, p2 = 0, p3 = 0;
         for (size_t i = 0; i < out.size(); ++i) {
             const float partials = SinTurns(p1) + 0.5f * SinTurns(p2) * second.Next() + 0.3f * SinTurns(p3) * third.Next();
-            out[i] = (partials * 0.6f * body.Next() + thump.LowPass(noise.Next(0)) * hit.Next() * 2) * e.velocity;
+            out[i] = (partials * 0.45f * body.Next() + thump.LowPass(noise.Next(0)) * hit.Next() * 1.2f) * e.velocity;
             p1 += f1;
             p2 += f2;
             p3 += f3;

@@ -1,5 +1,7 @@
 #include "content/world/props.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/world/low_poly.h"
@@ -7,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
@@ -63,7 +66,9 @@ GameObject* BuildBoulder(engine::Transform* parent, float size, uint64_t seed) {
         AddBlob(m, {0, 0, 0}, {r, r * 0.82f, r * 0.92f}, 1, 0.2f, stone, rng, 0.08f);
     });
     GameObject* boulder = Drawn("Boulder", parent, mesh, VertexLitMaterial());
-    boulder->AddComponent<engine::SphereCollider>(size * 0.45f);
+    // Inside the rock's narrowest side: a graze on a bulge is forgiven, a hit is a hit.
+    const Vector3 e = mesh->bounds().extents;
+    boulder->AddComponent<engine::SphereCollider>(0.95f * std::min({e.x, e.y, e.z}), mesh->bounds().center);
     return boulder;
 }
 
@@ -88,7 +93,8 @@ GameObject* BuildLog(engine::Transform* parent, float length, uint64_t seed) {
         m.Append(upright, engine::Matrix4x4::Rotate(engine::Quaternion::Euler(0, 0, 90)));
     });
     GameObject* log = Drawn("Log", parent, mesh, VertexLitMaterial());
-    log->AddComponent<engine::CapsuleCollider>(kRadius, length, 0);
+    // The prism's flat sides, not its edges, bound the capsule.
+    log->AddComponent<engine::CapsuleCollider>(kRadius * std::cos(engine::Mathf::PI / 7), length, 0);
     return log;
 }
 

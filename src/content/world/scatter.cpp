@@ -21,7 +21,7 @@ KindInfo Info(ScatterKind kind) {
     switch (kind) {
         case ScatterKind::Conifer: return {2.6f, 0.72f};
         case ScatterKind::RoundTree: return {3.1f, 0.8f};
-        case ScatterKind::Broadleaf: return {6.6f, 0.75f};
+        case ScatterKind::Broadleaf: return {7.9f, 0.72f};
         case ScatterKind::Shrub: return {2.2f, 0.7f};
         case ScatterKind::Hoodoo: return {4.5f, 0.85f};
         case ScatterKind::Mesa: return {24.f, 0.0f};
@@ -82,13 +82,13 @@ std::vector<ScatterItem> PlaceScatter(const TerrainStyle& style, const TerrainSh
         // Forests grow in groves with clearings between.
         if (style.biome == Biome::Forest && item.kind != ScatterKind::Shrub && shape.Noise(x, z, 80) < 0.38f) continue;
         if (item.kind == ScatterKind::Mesa && beyond < 60) continue;
-        const float lx = x - o.x, lz = z - o.z;
-        if (field.SampleNormal(lx, lz).y < info.minNormalY) continue;
+        // The field is in the terrain root's space, which is the world's.
+        if (field.SampleNormal(x, z).y < info.minNormalY) continue;
         // Stand on the lowest ground under the footprint so nothing floats on a slope.
-        float y = field.SampleHeight(lx, lz);
+        float y = field.SampleHeight(x, z);
         const float r = item.radius * 0.5f;
         for (auto [dx, dz] : {std::pair{r, 0.f}, std::pair{-r, 0.f}, std::pair{0.f, r}, std::pair{0.f, -r}})
-            y = std::min(y, field.SampleHeight(lx + dx, lz + dz));
+            y = std::min(y, field.SampleHeight(x + dx, z + dz));
         if (shape.riverHalfWidth() > 0 && y < near.height - style.clearanceHeight + TerrainShape::kWaterLevel + 0.3f)
             continue;
         item.position = {x, y - (item.kind == ScatterKind::Mesa ? 3.f : 0.3f), z};

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "content/world/course_path.h"
 #include "content/world/low_poly.h"
@@ -61,31 +60,35 @@ GameObject* MeshObject(const std::string& name, engine::Transform* parent, const
     return go;
 }
 
-// The river: a ribbon along the course at the water level, a little wider than its bed.
+// The river: a ribbon along the course at the water level, a little wider than its bed, in a few
+// strips across so its facets catch the light differently.
 void BuildWater(GameObject* root, const CoursePath& shaping, const TerrainStyle& style, const TerrainShape& shape,
                 int layer) {
     LowPolyMesh water;
-    const float half = shape.riverHalfWidth() + 4.5f;
+    const float half = shape.riverHalfWidth() + 3.f;
     const float step = 12;
+    constexpr int kStrips = 4;
     const int n = std::max(1, static_cast<int>(std::ceil(shaping.length() / step)));
-    auto edge = [&](int i, float side) {
+    auto at = [&](int i, int strip) {
         const CoursePoint p = shaping.At(shaping.length() * static_cast<float>(i) / static_cast<float>(n));
         const Vector3 across{p.tangent.z, 0, -p.tangent.x};
-        Vector3 q = p.point + across * (side * half);
+        Vector3 q = p.point + across * (half * (2.f * strip / kStrips - 1));
         q.y = p.height - style.clearanceHeight + TerrainShape::kWaterLevel;
         return q;
     };
-    const engine::Color deep = style.ground.water, light = Shade(style.ground.water, 1.12f);
-    for (int i = 0; i < n; ++i) {
-        const Vector3 l0 = edge(i, -1), r0 = edge(i, 1), l1 = edge(i + 1, -1), r1 = edge(i + 1, 1);
-        const Vector3 m0 = (l0 + r0) * 0.5f, m1 = (l1 + r1) * 0.5f;
-        // Two strips, so the middle of the river catches the light differently from its sides.
-        for (auto [a0, b0, a1, b1, c] : {std::tuple{l0, m0, l1, m1, deep}, std::tuple{m0, r0, m1, r1, light}}) {
-            water.OutwardTriangle(a0, a1, b1, a0 - Vector3{0, 1, 0}, c);
-            water.OutwardTriangle(a0, b1, b0, a0 - Vector3{0, 1, 0}, c);
+    engine::RandomStream rng(7);
+    for (int i = 0; i < n; ++i)
+        for (int s = 0; s < kStrips; ++s) {
+            const Vector3 a0 = at(i, s), b0 = at(i, s + 1), a1 = at(i + 1, s), b1 = at(i + 1, s + 1);
+            const Vector3 below = a0 - Vector3{0, 1, 0};
+            // The middle of the river a touch lighter than its edges.
+            const float mid = 1.f - std::abs((s + 0.5f) / kStrips * 2 - 1);
+            const engine::Color c = Shade(style.ground.water, 0.92f + 0.14f * mid);
+            water.OutwardTriangle(a0, a1, b1, below, Jitter(c, rng, 0.03f));
+            water.OutwardTriangle(a0, b1, b0, below, Jitter(c, rng, 0.03f));
         }
-    }
-    MeshObject("Water", &root->transform(), {0, 0, 0}, water.Build("World/Water"), VertexLitMaterial(), layer);
+    MeshObject("Water", &root->transform(), {0, 0, 0}, water.Build("World/" + style.name + "/Water"),
+               VertexLitMaterial(), layer);
 }
 
 }  // namespace
@@ -141,7 +144,7 @@ GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& 
             const int x1 = std::min(cellsX, (cx + 1) * chunkCells), z1 = std::min(cellsZ, (cz + 1) * chunkCells);
             const float mx = grid.origin.x + grid.cell * 0.5f * (cx * chunkCells + x1);
             const float mz = grid.origin.z + grid.cell * 0.5f * (cz * chunkCells + z1);
-            centres[static_cast<size_t>(cz * chunksX + cx)] = {mx, field->SampleHeight(mx - grid.origin.x, mz - grid.origin.z), mz};
+            centres[static_cast<size_t>(cz * chunksX + cx)] = {mx, field->SampleHeight(mx, mz), mz};
         }
     engine::RandomStream shapes(seed ^ 0xF0115ull);
     LowPolyMesh one;

@@ -35,7 +35,7 @@ float TerrainShape::Noise(float x, float z, float scale, int octaves) const {
     return sum / weight;
 }
 
-float TerrainShape::riverHalfWidth() const { return style_.biome == Biome::Jungle ? 9.f : 0.f; }
+float TerrainShape::riverHalfWidth() const { return style_.biome == Biome::Jungle ? 7.f : 0.f; }
 
 float TerrainShape::Height(float x, float z, const CoursePoint& near, float border) const {
     const float halfWidth = style_.corridorWidth * 0.5f;
@@ -52,10 +52,10 @@ float TerrainShape::Height(float x, float z, const CoursePoint& near, float bord
 }
 
 float TerrainShape::ForestHeight(float x, float z, float, float beyond) const {
-    const float floor = -0.6f - 1.6f * Noise(x, z, 40);
-    const float hills = style_.hillHeight * (0.2f + 0.8f * Noise(x, z, 170, 3)) * Smooth(0, 80, beyond) +
-                        6 * Noise(x, z, 35) * Smooth(0, 25, beyond) + beyond * 0.06f;
-    return floor + (hills - floor) * Smooth(0, 55, beyond);
+    const float floor = -0.6f - 2.2f * Noise(x, z, 45);
+    const float hills = style_.hillHeight * (0.25f + 0.85f * Noise(x, z, 150, 3)) * Smooth(0, 60, beyond) +
+                        8 * Noise(x, z, 32) * Smooth(0, 20, beyond) + beyond * 0.08f;
+    return floor + (hills - floor) * Smooth(0, 38, beyond);
 }
 
 float TerrainShape::CanyonHeight(float x, float z, float beyond, float along) const {
@@ -108,7 +108,9 @@ Color TerrainShape::Colour(float rel, float beyond, float normalY, float x, floa
     if (river > 0 && rel < 0.2f && beyond <= 0) {
         c = g.bank;
     } else if (rel < 1.2f && beyond < 14) {
-        c = Color::Lerp(g.meadow, g.low, Noise(x, z, 30));
+        // Patches of lighter and darker grass along the valley floor.
+        const float patch = Noise(x, z, 28, 2);
+        c = patch < 0.45f ? Color::Lerp(g.meadow, g.low, patch * 1.6f) : Color::Lerp(g.low, g.high, (patch - 0.45f) * 1.2f);
     } else {
         c = Color::Lerp(g.low, g.high, std::clamp(rel / hill, 0.f, 1.f) + 0.25f * (Noise(x, z, 50) - 0.5f));
         if (rel > hill * 0.95f) c = Color::Lerp(c, g.crest, Smooth(hill * 0.95f, hill * 1.3f, rel));

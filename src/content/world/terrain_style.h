@@ -46,8 +46,8 @@ struct TerrainStyle {
     // Shape. The grid is cellSize metres a cell, drawn in chunks of chunkCells × chunkCells cells
     // (at most 64), reaching `extent` metres past the course on every side.
     float cellSize = 8;
-    int chunkCells = 32;
-    float extent = 180;
+    int chunkCells = 16;
+    float extent = 160;
     // The corridor kept clear around the course: inside corridorWidth (full width, centred on the
     // course) the ground lies at least clearanceHeight below the course.
     float corridorWidth = 40;

@@ -49,13 +49,17 @@ void AddCanopy(LowPolyMesh& m, const Vector3& centre, float radius, float up, fl
 
 void AddBroadleaf(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng) {
     const float height = rng.Range(10.f, 13.f);
-    AddFrustum(m, {0, 0, 0}, 0.55f, 0, height + 1.f, 5, g.trunk, g.trunk);
-    const Color leaves = Jitter(Color::Lerp(g.foliage, g.meadow, 0.3f * rng.value()), rng, 0.06f);
-    AddCanopy(m, {0, height, 0}, rng.Range(4.8f, 6.0f), 1.3f, 0.7f, 7, leaves, Shade(g.foliageDark, 0.9f), rng);
-    if (rng.value() < 0.6f) {
-        const float a = rng.Range(0.f, 2 * engine::Mathf::PI);
-        const Vector3 c{std::sin(a) * 2.2f, height - rng.Range(3.2f, 4.2f), std::cos(a) * 2.2f};
-        AddCanopy(m, c, rng.Range(3.2f, 4.0f), 0.9f, 0.5f, 7, Shade(leaves, 0.92f), Shade(g.foliageDark, 0.85f), rng);
+    AddFrustum(m, {0, 0, 0}, 0.8f, 0, height + 1.5f, 5, g.trunk, g.trunk);
+    // Canopies from lime to deep green, the top one biggest; one or two lower ones to the side.
+    const Color lime = Color::Lerp(g.foliage, g.meadow, 0.5f);
+    const Color top = Jitter(Color::Lerp(g.foliage, lime, rng.value()), rng, 0.06f);
+    AddCanopy(m, {0, height, 0}, rng.Range(5.8f, 7.0f), 2.0f, 0.9f, 7, top, Shade(g.foliageDark, 0.85f), rng);
+    const int lower = rng.Range(1, 3);
+    float a = rng.Range(0.f, 2 * engine::Mathf::PI);
+    for (int i = 0; i < lower; ++i, a += rng.Range(2.f, 4.f)) {
+        const Vector3 c{std::sin(a) * 3.f, height - rng.Range(3.0f, 4.5f), std::cos(a) * 3.f};
+        const Color leaves = Jitter(Color::Lerp(g.foliageDark, g.foliage, rng.value()), rng, 0.06f);
+        AddCanopy(m, c, rng.Range(3.4f, 4.4f), 1.4f, 0.6f, 6, leaves, Shade(g.foliageDark, 0.8f), rng);
     }
 }
 

@@ -134,7 +134,7 @@ TEST_P(TerrainOfBiome, AWholeLevelStaysWithinTheTriangleBudget) {
     RecordProperty("meshes", static_cast<int>(meshes));
     // Room is left for the birds, rings and hazards of the level under ~30k in view.
     EXPECT_LE(triangles, 24000);
-    EXPECT_LE(meshes, 40u) << "chunks and their batches, not an object per tree";
+    EXPECT_LE(meshes, 80u) << "chunks and their batches, not an object per tree";
 }
 
 INSTANTIATE_TEST_SUITE_P(Biomes, TerrainOfBiome, ::testing::Values("forest", "canyon", "jungle", "storm_jungle"),

@@ -53,7 +53,7 @@ void PlaceProps(const std::vector<Vector3>& course, uint64_t seed) {
     for (int i = 0; i < 6; ++i) {
         engine::GameObject* cloud = BuildCloud(&props->transform(), seed + i);
         const Vector3& at = course[size_t(8 + i * 9) % course.size()];
-        cloud->transform().SetPosition(at + Vector3{(i % 2 ? 1.f : -1.f) * (50.f + 25 * i), 60.f + 8 * i, 0});
+        cloud->transform().SetPosition(at + Vector3{(i % 2 ? 1.f : -1.f) * (30.f + 15 * i), 45.f + 6 * i, 0});
     }
 }
 
@@ -108,7 +108,7 @@ TEST_P(BiomeLook, RendersTheCourseWithinBudgetUnderItsSky) {
     cam->farClipPlane = 1200;
     const Vector3 ahead = (course[3] - course[0]).normalized();
     camGo->transform().SetPosition(course[0] - ahead * 28 + Vector3{0, 9, 0});
-    camGo->transform().LookAt(course[9] - Vector3{0, 4, 0});
+    camGo->transform().LookAt(course[14] - Vector3{0, 3, 0});
 
     t.Frames(30);  // smoke gets going
     FogFromVolumes(renderer);

@@ -1,0 +1,179 @@
+// The panels around a chase level: the introduction before it and the results after it.
+#include "content/level_panels.h"
+
+#include <string>
+#include <vector>
+
+#include "content/ui_kit.h"
+#include "framework/lean_anim.h"
+#include "levels/collectable_bird_icon.h"
+#include "levels/level_complete_panel.h"
+#include "levels/level_introduction_controller.h"
+#include "levels/level_stars.h"
+#include "platform/camera/camera.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/core/world.h"
+
+using engine::Color;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace content {
+
+namespace {
+
+const Color kCard{0.09f, 0.13f, 0.2f, 0.92f};
+const Color kShade{0.02f, 0.04f, 0.07f, 0.55f};
+const Color kGold{1, 0.8f, 0.25f, 1};
+const Color kDim{0.35f, 0.38f, 0.45f, 1};
+const Color kPlay{0.3f, 0.72f, 0.38f, 1};
+const Color kReplay{0.3f, 0.5f, 0.8f, 1};
+constexpr int kIconSlots = 8;
+
+engine::Text* Line(Transform& parent, const std::string& name, float y, float height, int fontSize, std::string text = {}) {
+    return ui::Label(ui::CentredRect(&parent, name, {0, y}, {860, height}), std::move(text), fontSize);
+}
+
+// A card that slides and fades in and out with the panel.
+engine::RectTransform* Card(Transform& panel, const std::string& name, bool playOnAwake) {
+    auto* card = ui::CentredRect(&panel, name, {0, 0}, {940, 1300});
+    ui::Image(card, kCard, engine::Image::Shape::Rounded)->cornerRadius = 40;
+    card->gameObject().AddComponent<engine::CanvasGroup>();
+    auto* anim = card->gameObject().AddComponent<LeanAnim>();
+    anim->playOnAwake = playOnAwake;
+    anim->delay = 0.1f;
+    anim->time = 0.8f;
+    anim->offset = {0, 160};
+    return card;
+}
+
+LevelStar* Star(Transform& row, const std::string& name, float x) {
+    auto* rect = ui::CentredRect(&row, name, {x, 0}, {150, 150});
+    auto* star = rect->gameObject().AddComponent<LevelStar>();
+    auto* unfilled = ui::FullRect(rect, "Unfilled");
+    ui::Image(unfilled, kDim, engine::Image::Shape::Star);
+    auto* filled = ui::FullRect(rect, "Filled");
+    ui::Image(filled, kGold, engine::Image::Shape::Star);
+    star->filled = &filled->gameObject();
+    star->unfilled = &unfilled->gameObject();
+    return star;
+}
+
+LevelStars* Stars(Transform& card, const std::string& name, float y) {
+    auto* row = ui::CentredRect(&card, name, {0, y}, {560, 170});
+    LevelStar* s1 = Star(*row, "Star1", -180);
+    LevelStar* s2 = Star(*row, "Star2", 0);
+    LevelStar* s3 = Star(*row, "Star3", 180);
+    auto* stars = row->gameObject().AddComponent<LevelStars>();
+    stars->star1 = s1;
+    stars->star2 = s2;
+    stars->star3 = s3;
+    return stars;
+}
+
+CollectableBirdIcon* Icon(Transform& parent, const std::string& name, Vector2 offset, float size) {
+    auto* rect = ui::CentredRect(&parent, name, offset, {size, size});
+    ui::Image(rect, Color{1, 1, 1, 0.12f}, engine::Image::Shape::Circle);
+    auto* icon = rect->gameObject().AddComponent<CollectableBirdIcon>();
+    auto* bird = ui::FullRect(rect, "Bird");
+    icon->birdImg = ui::Image(bird, Color::white, engine::Image::Shape::Icon);
+    const float mark = size * 0.36f;
+    icon->checkImg = ui::Image(ui::Rect(rect, "Check", {1, 0}, {1, 0}, {-mark / 2, mark / 2}, {mark, mark}),
+                               Color{0.35f, 0.85f, 0.4f, 1}, engine::Image::Shape::Circle);
+    icon->flockedImg = ui::Image(ui::Rect(rect, "Flocked", {1, 1}, {1, 1}, {-mark / 2, -mark / 2}, {mark, mark}), kGold,
+                                 engine::Image::Shape::Star);
+    return icon;
+}
+
+// A row of icon slots, filled from the left by the level's non-boss birds.
+std::vector<engine::Ref<CollectableBirdIcon>> IconRow(Transform& card, const std::string& prefix, float y) {
+    auto* row = ui::CentredRect(&card, prefix + "_Birds", {0, y}, {880, 110});
+    std::vector<engine::Ref<CollectableBirdIcon>> icons;
+    for (int i = 0; i < kIconSlots; ++i)
+        icons.emplace_back(Icon(*row, prefix + "_BirdIcon" + std::to_string(i), {(i - (kIconSlots - 1) / 2.f) * 108, 0}, 96));
+    return icons;
+}
+
+// Looks at the player's start from ahead and to the side.
+engine::GameObject* IntroCamera(engine::GameObject& chaseRoot) {
+    auto* go = engine::GameObject::Create("LevelIntro_Camera");
+    go->tag = "MainCamera";
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->fieldOfView = 45;
+    if (Transform* rig = chaseRoot.transform().Find("Player SplineRig")) {
+        const Vector3 target = rig->position();
+        go->transform().localPosition = target + rig->rotation() * Vector3{3.5f, 1.2f, 7};
+        go->transform().LookAt(target);
+    }
+    go->SetActive(false);
+    return go;
+}
+
+void AddIntroduction(Transform& canvas, engine::GameObject& chaseRoot) {
+    auto* root = ui::FullRect(&canvas, "LevelIntroduction");
+    auto* panel = ui::FullScreenGroup(root, "LevelIntroPanel", kShade, 0);
+    panel->blocksRaycasts = false;
+    Transform& card = *Card(panel->transform(), "LevelIntro_Card", true);
+
+    engine::Text* count = Line(card, "LevelIntro_LevelCount", 520, 80, 44);
+    engine::Text* name = Line(card, "LevelIntro_LevelName", 420, 110, 72);
+    LevelStars* stars = Stars(card, "LevelIntro_Stars", 250);
+    engine::Text* line1 = Line(card, "LevelIntro_Line1", 90, 70, 38, "Reach every bird for three stars");
+    engine::Text* line2 = Line(card, "LevelIntro_Line2", 20, 70, 38);
+    auto icons = IconRow(card, "LevelIntro", -140);
+    CollectableBirdIcon* boss = Icon(card, "LevelIntro_BossIcon", {0, -300}, 150);
+    engine::Button* play = ui::Button(&card, "LevelIntro_PlayButton", "PLAY", {0, -500}, {520, 150}, kPlay);
+
+    // Made after its stars, so that they settle before the panel sets them.
+    auto* intro = root->gameObject().AddComponent<LevelIntroductionController>();
+    intro->canvasGroup = panel;
+    intro->levelName = name;
+    intro->levelCount = count;
+    intro->line1 = line1;
+    intro->line2 = line2;
+    intro->playButton = play;
+    intro->cam = IntroCamera(chaseRoot);
+    if (Transform* vcam = chaseRoot.transform().Find("ChaseCamera/CM Intro"))
+        intro->introCam = vcam->gameObject().GetComponent<engine::VirtualCamera>();
+    intro->bossIcon = boss;
+    intro->birdIcons = std::move(icons);
+    intro->stars = stars;
+}
+
+void AddLevelComplete(Transform& canvas) {
+    auto* panel = ui::FullScreenGroup(&canvas, "LevelCompletePanel", kShade, 0);
+    panel->blocksRaycasts = false;
+    Transform& card = *Card(panel->transform(), "LevelComplete_Card", false);
+
+    engine::Text* count = Line(card, "LevelComplete_LevelCount", 520, 80, 44);
+    engine::Text* name = Line(card, "LevelComplete_LevelName", 420, 110, 72);
+    LevelStars* stars = Stars(card, "LevelComplete_Stars", 250);
+    engine::Text* birds = Line(card, "LevelComplete_BirdCount", 60, 90, 52, "{0} of {1} birds");
+    auto icons = IconRow(card, "LevelComplete", -90);
+    CollectableBirdIcon* boss = Icon(card, "LevelComplete_BossIcon", {0, -250}, 150);
+    engine::Button* replay = ui::Button(&card, "LevelComplete_ReplayButton", "REPLAY", {-220, -490}, {400, 140}, kReplay);
+    engine::Button* next = ui::Button(&card, "LevelComplete_NextLevelButton", "NEXT", {220, -490}, {400, 140}, kPlay);
+
+    auto* complete = panel->gameObject().AddComponent<LevelCompletePanel>();
+    complete->canvasGroup = panel;
+    complete->levelName = name;
+    complete->levelCount = count;
+    complete->birdCount = birds;
+    complete->playButton = replay;
+    complete->nextLevelButton = next;
+    complete->bossIcon = boss;
+    complete->birdIcons = std::move(icons);
+    complete->stars = stars;
+}
+
+}  // namespace
+
+void AddLevelPanels(engine::GameObject& chaseRoot) {
+    engine::World::BuildScope scope;
+    engine::Canvas* canvas = ui::Canvas(nullptr, "LevelPanels", 50);
+    AddIntroduction(canvas->transform(), chaseRoot);
+    AddLevelComplete(canvas->transform());
+}
+
+}  // namespace content
