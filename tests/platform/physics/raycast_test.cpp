@@ -16,6 +16,9 @@ struct ShapeCase {
     float distance;
 };
 
+// Test names carry the case name; print it instead of the bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
 class RaycastShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(RaycastShapes, ReportsPointNormalAndDistance) {
