@@ -19,6 +19,7 @@
 #include "platform/services/desktop_vibrator.h"
 #include "platform/services/jsonl_analytics_sink.h"
 #include "platform/services/vibrator_service.h"
+#include "platform/ui/pointer_events.h"
 #include "platform/ui/ui_clicks.h"
 #include "platform/window/desktop_input.h"
 #include "platform/window/window.h"
@@ -133,6 +134,7 @@ int Run(const Options& o) {
             world.SetInputSource(desktop);
         }
         engine::DesktopGestureSensor::Current();  // the ← → keys are hand swipes from the first frame
+        engine::PointerEvents::Current();         // mouse, touch and scripted touches reach the buttons
 
         std::string error;
         if (!content::RegisterGame(error)) return Fail(error);

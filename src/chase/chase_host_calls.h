@@ -1,10 +1,7 @@
 #pragma once
-// The host services the chase calls: the letterbox bars, the pop-up prompts, the fart zone
-// vignette, the boss panel and the chase's sounds. Each is a fire-and-forget call that does nothing
-// without a host (a bare test scene).
-//
-// The host's managers are still growing: a call that its manager does not offer yet is skipped,
-// decided when this file is compiled, so the chase calls it as soon as the manager has it.
+// The host services the chase calls through the registry: the letterbox bars, the pop-up prompts,
+// the fart zone vignette and the boss panel. Fire-and-forget calls that do nothing without a host
+// or without that manager (a bare test scene), instead of failing on the empty registry.
 #include <string>
 
 namespace chase_host {
@@ -16,9 +13,5 @@ void DeactivateMenus();
 void ShowFartZone();
 void HideFartZone();
 void ShowBossPanel(const std::string& bossBirdName);
-
-// The chase's sound events, played at volume factor 1 with no pitch override.
-enum class Sound { FartCloud_Success, TrickCloud_Success, HeroBird_Squack };
-void Play(Sound sound);
 
 }  // namespace chase_host

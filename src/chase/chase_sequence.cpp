@@ -12,6 +12,7 @@
 #include "framework/time_man.h"
 #include "framework/zorlan_singletons.h"
 #include "levels/bird_data.h"
+#include "levelselect/level_select_controller.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_levels.h"
 #include "platform/camera/virtual_camera.h"
@@ -21,6 +22,7 @@
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/spline/spline.h"
+#include "ui/easey_button.h"
 
 using engine::Mathf;
 using engine::Time;
@@ -59,7 +61,7 @@ void ChaseSequence::Awake() {
 
 void ChaseSequence::Start() {
     if (_duplicate) return;
-    // The level select's animateToNext is cleared here once the level select exists.
+    LevelSelectController::animateToNext = false;
     chase_host::HideLetterbox();
 
     for (auto& wild : wildBirds)
@@ -128,8 +130,7 @@ void ChaseSequence::UpdateGlobalSpeed(float dt) {
 }
 
 void ChaseSequence::DebugShortcuts() {
-    // The hidden lower-left shortcut button wins too, once the menus have it.
-    if (engine::Input::GetKeyDown(engine::KeyCode::L)) Win();
+    if (engine::Input::GetKeyDown(engine::KeyCode::L) || EaseyButton::LowerLeftWasPressed) Win();
     if (engine::Input::GetKeyDown(engine::KeyCode::K))
         for (auto& wild : wildBirds)
             if (wild) wild->spawnDelay = 0;

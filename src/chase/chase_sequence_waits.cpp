@@ -1,4 +1,6 @@
 // ChaseSequence's timed sequences: the win, the fail, and the swipe and trick waits.
+#include "audio/audio_event.h"
+#include "audio/audio_man.h"
 #include "chase/chase_host_calls.h"
 #include "chase/chase_sequence.h"
 #include "chase/chase_sequence_cam.h"
@@ -74,7 +76,7 @@ engine::Routine ChaseSequence::SwipeWaitRoutine(bool tutorial) {
     }
     if (timeLeft > 0) {
         Swiped.Invoke();
-        chase_host::Play(chase_host::Sound::FartCloud_Success);
+        AudioMan::Play(AudioEvent::FartCloud_Success);
     }
     if (player) player->waitForBoost = false;
     timescaleTarget = 1;
@@ -91,7 +93,7 @@ engine::Routine ChaseSequence::TrickWaitRoutine(bool tutorial) {
         timeLeft -= engine::Time::deltaTime;
         co_await NextFrame();
     }
-    if (timeLeft > 0) chase_host::Play(chase_host::Sound::TrickCloud_Success);
+    if (timeLeft > 0) AudioMan::Play(AudioEvent::TrickCloud_Success);
     if (player) player->waitForTrick = false;
     timescaleTarget = 1;
     if (tutorial) chase_host::DeactivateMenus();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "audio/audio_event.h"
+#include "audio/audio_man.h"
 #include "chase/chase_host_calls.h"
 #include "chase/chaser_player_flock.h"
 #include "chase/chaser_spline_rig.h"
@@ -35,7 +37,7 @@ void ChaserPlayer::Stun(float duration) {
     if (_stunDurration) _stunDurration->_float += duration;
 }
 
-void ChaserPlayer::Cawk() { chase_host::Play(chase_host::Sound::HeroBird_Squack); }
+void ChaserPlayer::Cawk() { AudioMan::Play(AudioEvent::HeroBird_Squack, gameObject()); }
 
 void ChaserPlayer::ExitSpeedBoost() {
     if (LargeTunnelFXController* large = LargeTunnelFXController::_instance.get().get()) large->FadeOutLarge();

@@ -47,7 +47,7 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-const Color kPanel{0.10f, 0.14f, 0.20f, 0.96f};
+const Color kPanel{0.10f, 0.14f, 0.20f, 1.f};
 const Color kAction{0.18f, 0.55f, 0.85f, 1.f};
 const Color kQuiet{0.30f, 0.36f, 0.44f, 1.f};
 const Color kTrack{0.05f, 0.07f, 0.10f, 1.f};
@@ -173,35 +173,34 @@ void PauseMenuPanel(engine::Transform* canvas, engine::Button* pauseButton) {
     menu->closePauseButton->interactable = false;
 }
 
-// A slider row: label, a track whose fill shows the value, and step buttons either side.
+// A slider row: label, a track whose fill shows the value, and step buttons either side (an on/off
+// row has a short track and one switch button instead).
 engine::Slider* SliderRow(engine::Transform* box, const std::string& name, const std::string& label, float y,
                           bool onOff) {
     ui::Label(ui::CentredRect(box, name + "_Label", {0, y + 90}, {760, 70}), label, 52);
-    auto* track = ui::CentredRect(box, name, {0, y}, {460, 60});
+    auto* track = onOff ? ui::CentredRect(box, name, {-130, y}, {200, 60}) : ui::CentredRect(box, name, {0, y}, {460, 60});
     ui::Image(track, kTrack, engine::Image::Shape::Rounded);
     auto* slider = track->gameObject().AddComponent<engine::Slider>();
     slider->wholeNumbers = onOff;
-    auto* fillRect = ui::FullRect(&track->transform(), name + "_Fill");
-    auto* fill = ui::Image(fillRect, kFill, engine::Image::Shape::Rounded);
+    auto* fill = ui::Image(ui::FullRect(&track->transform(), name + "_Fill"), kFill, engine::Image::Shape::Rounded);
     fill->type = engine::Image::Type::Filled;
     fill->raycastTarget = false;
     auto* shows = track->gameObject().AddComponent<SliderFill>();
     shows->slider = slider;
     shows->fill = fill;
 
-    auto stepper = [&](const std::string& buttonName, const char* text, float x, float step, bool toggle) {
-        auto* button = MenuButton(box, buttonName, text, {x, y}, toggle ? Vector2{200, 100} : Vector2{100, 100}, kQuiet);
-        auto* s = button->gameObject().AddComponent<SliderStepper>();
+    auto stepper = [&](const std::string& buttonName, const char* text, Vector2 offset, Vector2 size, float step) {
+        auto* s = MenuButton(box, buttonName, text, offset, size, kQuiet)->gameObject().AddComponent<SliderStepper>();
         s->slider = slider;
         s->step = step;
-        s->toggle = toggle;
+        s->toggle = onOff;
     };
     const std::string stem = name.substr(0, name.size() - std::string("Slider").size());
     if (onOff) {
-        stepper(stem + "ToggleButton", "On/Off", 340, 1, true);
+        stepper(stem + "ToggleButton", "On/Off", {130, y}, {220, 100}, 1);
     } else {
-        stepper(stem + "DownButton", "-", -300, -0.1f, false);
-        stepper(stem + "UpButton", "+", 300, 0.1f, false);
+        stepper(stem + "DownButton", "-", {-300, y}, {100, 100}, -0.1f);
+        stepper(stem + "UpButton", "+", {300, y}, {100, 100}, 0.1f);
     }
     return slider;
 }

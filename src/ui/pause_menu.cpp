@@ -57,7 +57,7 @@ void PauseMenu::Start() {
 void PauseMenu::Update() {
     // The sound fades out over 0.5 s on pause and back in on resume.
     AudioListener::volume = engine::Mathf::MoveTowards(AudioListener::volume, isPaused ? 0.f : 1.f,
-                                                       engine::Time::unscaledDeltaTime * 4);
+                                                       engine::Time::unscaledDeltaTime * 2);
     AudioListener::pause = AudioListener::volume.get() <= 0;
 
     if (engine::Time::frameCount % 3 == 0 && pauseButton) pauseButton->gameObject().SetActive(PauseAllowed());

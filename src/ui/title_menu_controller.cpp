@@ -6,7 +6,6 @@
 #include "levels/zorlan_levels.h"
 #include "platform/camera/camera.h"
 #include "platform/core/time.h"
-#include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/motion/smooth_follow.h"
 #include "platform/tween/tween.h"
@@ -35,7 +34,8 @@ void TitleMenuController::Start() {
         camera->fieldOfView += 20;
     }
 
-    if (!newgameConfirmPanel) newgameConfirmPanel = engine::FindObjectOfType<PopupConfirmDialog>(true);
+    if (ZorlanSingletons* registry = menus::Registry(); registry && !newgameConfirmPanel)
+        newgameConfirmPanel = registry->GetComponentInChildren<PopupConfirmDialog>(true);
     const bool newSave = SaveMan::CurrentSave().isNew;
     if (newSave) menus::SetButtonActive(continueButton, false);
     menus::OnClick(newGameButton, this, UnlessLoading([this, newSave] { OnNewGamePressed(newSave); }));

@@ -19,6 +19,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/ui_clicks.h"
 #include "platform/spline/spline.h"
 #include "support/game_world.h"
 
@@ -51,37 +52,63 @@ void RegisterTestCourse(bool dormantWildBird) {
     });
 }
 
+// Starts the level and presses Play on its introduction, which holds the chase until then.
+ChaseSequence& StartTestCourse(testkit::GameWorld& game) {
+    EXPECT_TRUE(game.Start("TestCourse"));
+    game.Frames(2);
+    EXPECT_TRUE(engine::UiClicks::ClickButtonNamed("LevelIntro_PlayButton"));
+    game.Frames(2);
+    return *ChaseSequence::main.get().get();
+}
+
 TEST(ChaseLevel, WithoutChasedBirdsItWinsSavesTheEntryAndHandsOver) {
-    testkit::GameWorld game;
-    RegisterTestCourse(false);
-    ASSERT_TRUE(game.Start("TestCourse"));
-    ASSERT_NE(engine::GameObject::FindWithTag("elevationspline"), nullptr);
-    ASSERT_NE(engine::Camera::main(), nullptr);
-    game.Frames(1);
-    ChaseSequence* chase = ChaseSequence::main.get().get();
-    ASSERT_NE(chase, nullptr);
-    EXPECT_TRUE(chase->winned);
+    // With the level's panels the win hands over through onWin; without a listener it loads the
+    // demo's finish scene itself.
+    for (bool panelListens : {true, false}) {
+        testkit::GameWorld game;
+        RegisterTestCourse(false);
+        ASSERT_TRUE(game.Start("TestCourse"));
+        ASSERT_NE(engine::GameObject::FindWithTag("elevationspline"), nullptr);
+        game.Frames(2);
+        ChaseSequence* chase = ChaseSequence::main.get().get();
+        ASSERT_NE(chase, nullptr);
+        EXPECT_FALSE(chase->winned) << "the introduction holds the chase";
+        ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("LevelIntro_PlayButton"));
+        if (!panelListens) chase->onWin.Clear();
+        int handovers = 0;
+        if (panelListens) chase->onWin.Subscribe([&] { ++handovers; });
+        game.Frames(2);
+        EXPECT_TRUE(chase->winned);
+        ASSERT_NE(engine::Camera::main(), nullptr);
 
-    // Until the final shot the player still flies along the course.
-    game.Seconds(1.5);
-    ChaserPlayer& player = *ChaserPlayer::main.get().get();
-    EXPECT_GT(player.splineRig->splineDist, 10);
-    const Vector3 onCourse = chase->spline->GetWorldPosition(player.splineRig->GetCurrentTF());
-    EXPECT_LT(Vector3::Distance(player.transform().position(), onCourse), 0.5f);
+        // Until the final shot the player still flies along the course.
+        game.Seconds(1.5);
+        ChaserPlayer& player = *ChaserPlayer::main.get().get();
+        EXPECT_GT(player.splineRig->splineDist, 10);
+        const Vector3 onCourse = chase->spline->GetWorldPosition(player.splineRig->GetCurrentTF());
+        EXPECT_LT(Vector3::Distance(player.transform().position(), onCourse), 0.5f);
 
-    ASSERT_TRUE(game.RunUntil([&] { return game.activeScene() == "_DemoLevelFinish"; }, 15));
-    const ZorlanSaveData::Level& entry = SaveMan::CurrentSave().GetLevel("TestCourse");
-    EXPECT_EQ(entry.rating, 3) << "every one of no birds was collected";
-    EXPECT_TRUE(entry.completed);
-    EXPECT_EQ(entry.totalBirdsCollected, 0);
-    // Won at the first frame: 2 s, then 0.5 s of the final shot before the time is taken.
-    EXPECT_GT(entry.timetaken, 2.4f);
-    EXPECT_LT(entry.timetaken, 2.8f);
-    std::string why;
-    auto saved = engine::Files::ReadAll(game.dataDir() / "zorlan.sav", &why);
-    ASSERT_TRUE(saved) << why;
-    EXPECT_NE(saved->find("\"TestCourse\""), std::string::npos);
-    EXPECT_EQ(game.log().CountLevel(engine::LogLevel::Error), 0) << Problems(game.log());
+        if (panelListens) {
+            ASSERT_TRUE(game.RunUntil([&] { return handovers > 0; }, 5));
+            game.Seconds(5);
+            EXPECT_EQ(handovers, 1);
+            EXPECT_EQ(game.activeScene(), "TestCourse") << "the results panel takes over";
+        } else {
+            ASSERT_TRUE(game.RunUntil([&] { return game.activeScene() == "_DemoLevelFinish"; }, 15));
+        }
+        const ZorlanSaveData::Level& entry = SaveMan::CurrentSave().GetLevel("TestCourse");
+        EXPECT_EQ(entry.rating, 3) << "every one of no birds was collected";
+        EXPECT_TRUE(entry.completed);
+        EXPECT_EQ(entry.totalBirdsCollected, 0);
+        // Won at the first frame: 2 s, then 0.5 s of the final shot before the time is taken.
+        EXPECT_GT(entry.timetaken, 2.4f);
+        EXPECT_LT(entry.timetaken, 2.8f);
+        std::string why;
+        auto saved = engine::Files::ReadAll(game.dataDir() / "zorlan.sav", &why);
+        ASSERT_TRUE(saved) << why;
+        EXPECT_NE(saved->find("\"TestCourse\""), std::string::npos);
+        EXPECT_EQ(game.log().CountLevel(engine::LogLevel::Error), 0) << Problems(game.log());
+    }
 }
 
 TEST(ChaseLevel, RatingsAndTheSavedEntry) {
@@ -93,9 +120,7 @@ TEST(ChaseLevel, RatingsAndTheSavedEntry) {
                          Case{0, 3, 0, false}}) {
         testkit::GameWorld game;
         RegisterTestCourse(true);
-        ASSERT_TRUE(game.Start("TestCourse"));
-        game.Frames(2);
-        ChaseSequence& chase = *ChaseSequence::main.get().get();
+        ChaseSequence& chase = StartTestCourse(game);
         SaveMan::CurrentSave().GetLevel("TestCourse").rating = 3;  // an earlier, better result is overwritten
         ChaseSequence::currentStats->birdsCollected = c.collected;
         ChaseSequence::currentStats->birdsMax = c.max;
@@ -120,9 +145,7 @@ TEST(ChaseLevel, RatingsAndTheSavedEntry) {
 TEST(ChaseLevel, AHeadlessRunFliesTheCourseAndATouchDragSteersWithinTheLane) {
     testkit::GameWorld game;
     RegisterTestCourse(true);
-    ASSERT_TRUE(game.Start("TestCourse"));
-    game.Frames(1);
-    ChaseSequence& chase = *ChaseSequence::main.get().get();
+    ChaseSequence& chase = StartTestCourse(game);
     ChaserPlayer& player = *ChaserPlayer::main.get().get();
     const float w = static_cast<float>(engine::Screen::width());
 

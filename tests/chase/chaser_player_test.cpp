@@ -49,10 +49,10 @@ TEST_F(PlayerTest, WakingBuildsItsRigHistoryAndFollowTargets) {
 
 TEST_F(PlayerTest, ASecondPlayerDestroysItself) {
     auto* second = engine::GameObject::Create("Second")->AddComponent<ChaserPlayer>();
-    engine::GameObject* object = &second->gameObject();
+    engine::Ref<engine::GameObject> object = &second->gameObject();
     world.Frames(1);
     EXPECT_EQ(ChaserPlayer::main.get().get(), &player);
-    EXPECT_EQ(engine::Ref<engine::GameObject>(object).get(), nullptr);
+    EXPECT_FALSE(object);
 }
 
 TEST_F(PlayerTest, TheTouchBeginFrameAddsNoDragAndAHeldDragAddsEighteenPerScreenWidth) {

@@ -10,6 +10,7 @@
 #include "chase/transform_history.h"
 #include "content/birds/bird_animator_controller.h"
 #include "content/birds/bird_model.h"
+#include "content/level_panels.h"
 #include "content/scene_basics.h"
 #include "flight/flying_bird_animator.h"
 #include "flock/flock_formation.h"
@@ -192,7 +193,7 @@ bool BuildChaseScene(engine::Scene, const std::string& sceneName, std::string& e
     CourseFile course;
     if (!ParseCourseFile(*text, label, course, error)) return false;
     AddSceneBasics();
-    BuildChase(course);
+    AddLevelPanels(*BuildChase(course));
     BuildPlaceholderWorld(course);
     return true;
 }

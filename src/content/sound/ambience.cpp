@@ -166,8 +166,8 @@ Stereo Storm(int rate) {
             out[2 * i + static_cast<size_t>(side)] = band.Process(noise.Next(0)).band * 0.35f + drops[i] * 0.6f + patter[i] * 0.4f;
     }
     // The storm's rumble under it, and thunder rolling far off.
-    Mono rumble = Rumble(seconds, 90, 0.5f, rate, 6100);
-    AddMono(out, rumble, 0, 2.5f, 0, rate);
+    AddMono(out, Rumble(seconds, 90, 0.5f, rate, 6100), 0, 2.f, -0.8f, rate);
+    AddMono(out, Rumble(seconds, 90, 0.5f, rate, 6102), 0, 2.f, 0.8f, rate);
     Rng rng(6101);
     for (float at : {4.f, 13.5f, 24.f}) {
         Mono roll = Rumble(5, 130, 3, rate, 6110 + static_cast<uint32_t>(at));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/world/world_assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -85,6 +86,11 @@ void ApplyBiomeLook(const TerrainStyle& style) {
     sun->intensity = style.sky.sunIntensity;
 
     PlaceFog(style);
+
+    engine::Material* clouds = SoftTransparentMaterial();
+    clouds->SetColor(style.sky.cloud);
+    const float glow = style.sky.cloudGlow;
+    clouds->SetColor("_EmissionColor", {glow, glow, glow * 1.04f, 1});
 }
 
 }  // namespace content::world

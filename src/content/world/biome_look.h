@@ -9,7 +9,8 @@ namespace content::world {
 // density and law (the built-in fog switch stays off: the stylized fog pass draws it); places or
 // retunes a directional "Sun" light and a global "Biome Fog" post-processing volume carrying the
 // stylized fog (squared-exponential, the fog colour ramping into the horizon colour, sky left
-// unfogged). Calling it again with another style retunes the same sun and volume.
+// unfogged), and tints the clouds' shared material. Calling it again with another style retunes
+// the same sun, volume and clouds.
 void ApplyBiomeLook(const TerrainStyle& style);
 
 }  // namespace content::world

@@ -191,7 +191,7 @@ GameObject* BuildCloud(engine::Transform* parent, uint64_t seed) {
             const float t = lumps == 1 ? 0.f : static_cast<float>(i) / (lumps - 1) * 2 - 1;
             const float r = rng.Range(4.5f, 6.5f) * (1.1f - 0.45f * t * t);
             const Vector3 c{t * 10 + rng.Range(-1.5f, 1.5f), r * 0.35f, rng.Range(-2.5f, 2.5f)};
-            AddBlob(m, c, {r, r * 0.62f, r * 0.85f}, 1, 0.12f, Hex("#FFFFFF"), rng, 0.03f);
+            AddBlob(m, c, {r, r * 0.6f, r * 0.85f}, 1, 0.08f, Hex("#FFFFFF"), rng, 0.02f);
         }
     });
     return Drawn("Cloud", parent, mesh, SoftTransparentMaterial());

@@ -13,20 +13,21 @@ using engine::Vector3;
 namespace {
 
 struct KindInfo {
-    float radius;     // unscaled footprint
-    float minNormalY; // flattest ground it needs
+    float radius;      // unscaled footprint
+    float minNormalY;  // how steep the ground under its centre may be
+    float maxRelief;   // how much the ground may rise and fall across its footprint, metres
 };
 
 KindInfo Info(ScatterKind kind) {
     switch (kind) {
-        case ScatterKind::Conifer: return {2.6f, 0.72f};
-        case ScatterKind::RoundTree: return {3.1f, 0.8f};
-        case ScatterKind::Broadleaf: return {7.9f, 0.72f};
-        case ScatterKind::Shrub: return {2.2f, 0.7f};
-        case ScatterKind::Hoodoo: return {4.5f, 0.85f};
-        case ScatterKind::Mesa: return {24.f, 0.0f};
+        case ScatterKind::Conifer: return {2.6f, 0.66f, 4};
+        case ScatterKind::RoundTree: return {3.1f, 0.8f, 3};
+        case ScatterKind::Broadleaf: return {8.8f, 0.6f, 9};
+        case ScatterKind::Shrub: return {2.2f, 0.6f, 2};
+        case ScatterKind::Hoodoo: return {4.5f, 0.85f, 3};
+        case ScatterKind::Mesa: return {24.f, 0.0f, 12};
     }
-    return {1, 1};
+    return {1, 1, 1};
 }
 
 // Which kind to try next, and at what scale.
@@ -37,8 +38,12 @@ ScatterKind Pick(Biome biome, engine::RandomStream& rng, float& scale) {
             scale = rng.Range(0.8f, 1.5f);
             return r < 0.78f ? ScatterKind::Conifer : r < 0.92f ? ScatterKind::RoundTree : ScatterKind::Shrub;
         case Biome::Jungle:
-            scale = rng.Range(0.85f, 1.3f);
-            return r < 0.8f ? ScatterKind::Broadleaf : ScatterKind::Shrub;
+            if (r < 0.72f) {
+                scale = rng.Range(0.85f, 1.3f);
+                return ScatterKind::Broadleaf;
+            }
+            scale = rng.Range(1.4f, 2.4f);  // big-leaved undergrowth
+            return ScatterKind::Shrub;
         case Biome::Canyon:
             if (r < 0.12f) {
                 scale = rng.Range(0.7f, 1.3f);
@@ -77,7 +82,7 @@ std::vector<ScatterItem> PlaceScatter(const TerrainStyle& style, const TerrainSh
         // A margin past the footprint keeps branch tips and rock faces out of the corridor.
         if (beyond < item.radius + 4) continue;
         // Dense by the corridor, where it is seen, thinning out with distance.
-        const float keep = beyond < 90 ? 1.f : beyond < 170 ? 0.55f : 0.25f;
+        const float keep = beyond < 60 ? 1.f : beyond < 120 ? 0.4f : 0.12f;
         if (rng.value() > keep) continue;
         // Forests grow in groves with clearings between.
         if (style.biome == Biome::Forest && item.kind != ScatterKind::Shrub && shape.Noise(x, z, 80) < 0.38f) continue;
@@ -85,10 +90,14 @@ std::vector<ScatterItem> PlaceScatter(const TerrainStyle& style, const TerrainSh
         // The field is in the terrain root's space, which is the world's.
         if (field.SampleNormal(x, z).y < info.minNormalY) continue;
         // Stand on the lowest ground under the footprint so nothing floats on a slope.
-        float y = field.SampleHeight(x, z);
+        float y = field.SampleHeight(x, z), top = y;
         const float r = item.radius * 0.5f;
-        for (auto [dx, dz] : {std::pair{r, 0.f}, std::pair{-r, 0.f}, std::pair{0.f, r}, std::pair{0.f, -r}})
-            y = std::min(y, field.SampleHeight(x + dx, z + dz));
+        for (auto [dx, dz] : {std::pair{r, 0.f}, std::pair{-r, 0.f}, std::pair{0.f, r}, std::pair{0.f, -r}}) {
+            const float h = field.SampleHeight(x + dx, z + dz);
+            y = std::min(y, h);
+            top = std::max(top, h);
+        }
+        if (top - y > info.maxRelief) continue;
         if (shape.riverHalfWidth() > 0 && y < near.height - style.clearanceHeight + TerrainShape::kWaterLevel + 0.3f)
             continue;
         item.position = {x, y - (item.kind == ScatterKind::Mesa ? 3.f : 0.3f), z};

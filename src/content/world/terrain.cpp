@@ -106,7 +106,7 @@ GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& 
     const float cutMargin = 0.05f + path.maxSlope() * grid.cell * 1.5f;
 
     std::vector<float> heights(static_cast<size_t>(grid.width * grid.depth));
-    std::vector<float> rel(heights.size()), beyond(heights.size());
+    std::vector<float> rel(heights.size()), across(heights.size());
     const float sizeX = grid.cell * (grid.width - 1), sizeZ = grid.cell * (grid.depth - 1);
     for (int z = 0; z < grid.depth; ++z)
         for (int x = 0; x < grid.width; ++x) {
@@ -117,7 +117,7 @@ GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& 
             if (near.distance <= cutReach) h = std::min(h, -cutMargin);
             const size_t i = static_cast<size_t>(z * grid.width + x);
             rel[i] = h;
-            beyond[i] = std::max(0.f, near.distance - halfWidth);
+            across[i] = near.distance;
             heights[i] = near.height - style.clearanceHeight + h;
         }
     auto field = std::make_shared<engine::HeightField>(grid.width, grid.depth, grid.cell, grid.origin, heights);
@@ -176,10 +176,10 @@ GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& 
                         field->Triangle(2 * cell + k, a, b, c);
                         const auto* q = corners[k];
                         const float r = (rel[size_t(q[0])] + rel[size_t(q[1])] + rel[size_t(q[2])]) / 3.f;
-                        const float e = (beyond[size_t(q[0])] + beyond[size_t(q[1])] + beyond[size_t(q[2])]) / 3.f;
+                        const float d = (across[size_t(q[0])] + across[size_t(q[1])] + across[size_t(q[2])]) / 3.f;
                         const float ny = Vector3::Cross(b - a, c - a).normalized().y;
                         const Vector3 mid = (a + b + c) / 3.f;
-                        ground.Triangle(a - centre, b - centre, c - centre, shape.Colour(r, e, ny, mid.x, mid.z, tint));
+                        ground.Triangle(a - centre, b - centre, c - centre, shape.Colour(r, d, ny, mid.x, mid.z, tint));
                     }
                 }
             const std::string name = "Chunk " + std::to_string(cx) + "," + std::to_string(cz);

@@ -55,7 +55,7 @@ float TerrainShape::ForestHeight(float x, float z, float, float beyond) const {
     const float floor = -0.6f - 2.2f * Noise(x, z, 45);
     const float hills = style_.hillHeight * (0.25f + 0.85f * Noise(x, z, 150, 3)) * Smooth(0, 60, beyond) +
                         8 * Noise(x, z, 32) * Smooth(0, 20, beyond) + beyond * 0.08f;
-    return floor + (hills - floor) * Smooth(0, 38, beyond);
+    return floor + (hills - floor) * Smooth(0, 30, beyond);
 }
 
 float TerrainShape::CanyonHeight(float x, float z, float beyond, float along) const {
@@ -81,13 +81,14 @@ float TerrainShape::JungleHeight(float x, float z, float d, float beyond) const 
     const float river = riverHalfWidth();
     float floor = -0.4f - 0.9f * Noise(x, z, 30);
     if (d < river + 5) floor = -3.4f + (floor + 3.4f) * Smooth(river - 1, river + 5, d);  // the river bed
-    const float hills = style_.hillHeight * (0.15f + 0.85f * Noise(x, z, 120, 3)) * Smooth(0, 70, beyond) +
-                        9 * Noise(x, z, 28, 2) * Smooth(0, 30, beyond);
-    return floor + (hills - floor) * Smooth(0, 45, beyond);
+    const float hills = style_.hillHeight * (0.2f + 0.85f * Noise(x, z, 120, 3)) * Smooth(0, 55, beyond) +
+                        9 * Noise(x, z, 28, 2) * Smooth(0, 25, beyond);
+    return floor + (hills - floor) * Smooth(0, 30, beyond);
 }
 
-Color TerrainShape::Colour(float rel, float beyond, float normalY, float x, float z, engine::RandomStream& rng) const {
+Color TerrainShape::Colour(float rel, float distance, float normalY, float x, float z, engine::RandomStream& rng) const {
     const GroundPalette& g = style_.ground;
+    const float beyond = std::max(0.f, distance - style_.corridorWidth * 0.5f);
     const float hill = std::max(style_.hillHeight, 1.f);
     Color c;
     if (style_.biome == Biome::Canyon) {
@@ -105,7 +106,7 @@ Color TerrainShape::Colour(float rel, float beyond, float normalY, float x, floa
         return Jitter(c, rng, 0.04f);
     }
     const float river = riverHalfWidth();
-    if (river > 0 && rel < 0.2f && beyond <= 0) {
+    if (river > 0 && distance < river + 3 + 2 * Noise(x, z, 20)) {
         c = g.bank;
     } else if (rel < 1.2f && beyond < 14) {
         // Patches of lighter and darker grass along the valley floor.
@@ -115,6 +116,9 @@ Color TerrainShape::Colour(float rel, float beyond, float normalY, float x, floa
         c = Color::Lerp(g.low, g.high, std::clamp(rel / hill, 0.f, 1.f) + 0.25f * (Noise(x, z, 50) - 0.5f));
         if (rel > hill * 0.95f) c = Color::Lerp(c, g.crest, Smooth(hill * 0.95f, hill * 1.3f, rel));
     }
+    // Jungle hills read as canopy from afar: lumpy patches of light and dark green.
+    if (style_.biome == Biome::Jungle && beyond > 20)
+        c = Color::Lerp(c, Noise(x, z, 18) > 0.5f ? g.foliage : g.foliageDark, 0.45f * Smooth(20, 50, beyond));
     // Steep faces show their rock.
     if (normalY < 0.8f) c = Color::Lerp(c, g.rock, Smooth(0.8f, 0.6f, normalY));
     return Jitter(c, rng, 0.045f);

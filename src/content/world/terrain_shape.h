@@ -18,9 +18,9 @@ public:
     // Height above the corridor floor at (x, z), whose nearest course point is `near`, `border`
     // metres inside the edge of the ground. The corridor itself is cut by the terrain builder.
     float Height(float x, float z, const CoursePoint& near, float border) const;
-    // The colour of a facet `rel` metres above the corridor floor, `beyond` metres outside the
-    // corridor, whose normal has the upward component `normalY`.
-    engine::Color Colour(float rel, float beyond, float normalY, float x, float z, engine::RandomStream& rng) const;
+    // The colour of a facet `rel` metres above the corridor floor, `distance` metres from the
+    // course sideways, whose normal has the upward component `normalY`.
+    engine::Color Colour(float rel, float distance, float normalY, float x, float z, engine::RandomStream& rng) const;
     // Jungle rivers: half the width of the water along the course (0 for the other biomes), and
     // the water's height above the corridor floor.
     float riverHalfWidth() const;

@@ -13,8 +13,8 @@ namespace {
 Color Hex(const char* hex) { return engine::Color::FromHex(hex).value_or(Color::magenta); }
 
 // A storm tone: desaturated, darker, a little towards slate blue.
-Color Stormy(const Color& c, float darken = 0.62f) {
-    const Color grey = Desaturate(c, 0.55f);
+Color Stormy(const Color& c, float darken = 0.72f) {
+    const Color grey = Desaturate(c, 0.4f);
     return Color::Lerp(Shade(grey, darken), Hex("#3E4A5C"), 0.12f);
 }
 }  // namespace
@@ -89,7 +89,7 @@ TerrainStyle TerrainStyle::Jungle() {
     s.name = "jungle";
     s.biome = Biome::Jungle;
     s.hillHeight = 36;
-    s.scatterCount = 260;
+    s.scatterCount = 240;
     s.corridorWidth = 42;
     s.ground.meadow = Hex("#5E9A3A");
     s.ground.low = Hex("#4A8C36");
@@ -133,9 +133,12 @@ TerrainStyle TerrainStyle::Storm(const TerrainStyle& base) {
     s.sky.ambientEquator = Hex("#5A6068");
     s.sky.ambientGround = Hex("#2C3034");
     s.sky.fog = Hex("#8E98A2");
-    s.sky.fogDensity = base.sky.fogDensity * 1.5f;
+    s.sky.fogDensity = base.sky.fogDensity * 1.35f;
     s.sky.sun = Hex("#C9D2DE");
     s.sky.sunIntensity = 0.45f;
+    s.sky.cloud = Hex("#7D8590");
+    s.sky.cloud.a = 0.92f;
+    s.sky.cloudGlow = 0.12f;
     return s;
 }
 

@@ -36,6 +36,9 @@ struct SkyLook {
     engine::Color sun;
     float sunIntensity = 1.0f;
     engine::Vector3 sunAngles{45, -30, 0};  // the sun light's rotation (Euler degrees)
+    // Clouds: their colour (alpha: how see-through) and how much they glow of themselves.
+    engine::Color cloud{0.96f, 0.97f, 1.0f, 0.88f};
+    float cloudGlow = 0.5f;
 };
 
 struct TerrainStyle {

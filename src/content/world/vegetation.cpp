@@ -32,35 +32,37 @@ void AddRoundTree(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& 
 
 void AddCanopy(LowPolyMesh& m, const Vector3& centre, float radius, float up, float down, int sides,
                const Color& top, const Color& bottom, engine::RandomStream& rng) {
-    const Vector3 apex = centre + Vector3{0, up, 0}, base = centre - Vector3{0, down, 0};
-    std::vector<Vector3> rim;
+    // A low dome: the rim, a ring halfway in and up, and the crown; a shallow fan underneath.
+    const Vector3 crown = centre + Vector3{0, up, 0}, base = centre - Vector3{0, down, 0};
+    std::vector<Vector3> rim, ring;
     for (int i = 0; i < sides; ++i) {
         const float a = 2 * engine::Mathf::PI * (i + rng.Range(-0.15f, 0.15f)) / sides;
         const float r = radius * rng.Range(0.85f, 1.1f);
         rim.push_back(centre + Vector3{std::sin(a) * r, rng.Range(-0.35f, 0.35f), std::cos(a) * r});
+        const float b = a + engine::Mathf::PI / sides;
+        ring.push_back(centre + Vector3{std::sin(b) * r * 0.6f, up * 0.7f, std::cos(b) * r * 0.6f});
     }
+    const Vector3 inside = centre - Vector3{0, down, 0};
     for (int i = 0; i < sides; ++i) {
-        const Vector3& a = rim[static_cast<size_t>(i)];
-        const Vector3& b = rim[static_cast<size_t>((i + 1) % sides)];
-        m.OutwardTriangle(apex, a, b, centre - Vector3{0, down + up, 0}, Jitter(top, rng, 0.07f));
-        m.OutwardTriangle(base, b, a, centre + Vector3{0, up + down, 0}, Jitter(bottom, rng, 0.05f));
+        const size_t j = static_cast<size_t>(i), k = static_cast<size_t>((i + 1) % sides);
+        m.OutwardTriangle(crown, ring[j], ring[k], inside, Jitter(Shade(top, 1.04f), rng, 0.05f));
+        m.OutwardTriangle(rim[j], ring[j], rim[k], inside, Jitter(top, rng, 0.06f));
+        m.OutwardTriangle(ring[j], ring[k], rim[k], inside, Jitter(Shade(top, 0.97f), rng, 0.06f));
+        m.OutwardTriangle(base, rim[k], rim[j], centre + Vector3{0, up, 0}, Jitter(bottom, rng, 0.05f));
     }
 }
 
 void AddBroadleaf(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng) {
-    const float height = rng.Range(10.f, 13.f);
-    AddFrustum(m, {0, 0, 0}, 0.8f, 0, height + 1.5f, 5, g.trunk, g.trunk);
-    // Canopies from lime to deep green, the top one biggest; one or two lower ones to the side.
-    const Color lime = Color::Lerp(g.foliage, g.meadow, 0.5f);
+    const float height = rng.Range(8.f, 12.f);
+    AddFrustum(m, {0, 0, 0}, 0.9f, 0, height + 1.5f, 5, g.trunk, g.trunk);
+    // Canopies from lime to deep green: a big one on top, a smaller one lower to the side.
+    const Color lime = Color::Lerp(g.foliage, g.meadow, 0.6f);
     const Color top = Jitter(Color::Lerp(g.foliage, lime, rng.value()), rng, 0.06f);
-    AddCanopy(m, {0, height, 0}, rng.Range(5.8f, 7.0f), 2.0f, 0.9f, 7, top, Shade(g.foliageDark, 0.85f), rng);
-    const int lower = rng.Range(1, 3);
-    float a = rng.Range(0.f, 2 * engine::Mathf::PI);
-    for (int i = 0; i < lower; ++i, a += rng.Range(2.f, 4.f)) {
-        const Vector3 c{std::sin(a) * 3.f, height - rng.Range(3.0f, 4.5f), std::cos(a) * 3.f};
-        const Color leaves = Jitter(Color::Lerp(g.foliageDark, g.foliage, rng.value()), rng, 0.06f);
-        AddCanopy(m, c, rng.Range(3.4f, 4.4f), 1.4f, 0.6f, 6, leaves, Shade(g.foliageDark, 0.8f), rng);
-    }
+    AddCanopy(m, {0, height, 0}, rng.Range(6.0f, 7.4f), 3.0f, 0.9f, 7, top, Shade(g.foliageDark, 0.8f), rng);
+    const float a = rng.Range(0.f, 2 * engine::Mathf::PI);
+    const Vector3 c{std::sin(a) * 3.2f, height - rng.Range(3.0f, 4.5f), std::cos(a) * 3.2f};
+    const Color leaves = Jitter(Color::Lerp(g.foliageDark, g.foliage, rng.value()), rng, 0.06f);
+    AddCanopy(m, c, rng.Range(4.0f, 5.0f), 2.0f, 0.6f, 6, leaves, Shade(g.foliageDark, 0.75f), rng);
 }
 
 void AddShrub(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng) {

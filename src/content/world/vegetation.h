@@ -10,7 +10,7 @@ namespace content::world {
 void AddConifer(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng);
 // A round leafy tree, about 8 m tall.
 void AddRoundTree(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng);
-// A tall jungle tree with one or two big flat canopies, about 13 m tall and 11 m across.
+// A tall jungle tree with two big flat canopies, about 13 m tall and 14 m across.
 void AddBroadleaf(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng);
 // A low bush of two or three lumps, about 1.5 m tall.
 void AddShrub(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng);
@@ -19,8 +19,8 @@ void AddHoodoo(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng
 // A flat-topped mesa of banded rock, 30 m high and 40 m across (scale it to taste).
 void AddMesa(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng);
 
-// A flat canopy: a fan above and a fan below a ring of `sides` rim points, the centre raised by
-// `up` and lowered by `down`.
+// A flat canopy: a low dome over a ring of `sides` rim points, its crown `up` above the centre,
+// and a shallow fan `down` below it.
 void AddCanopy(LowPolyMesh& m, const engine::Vector3& centre, float radius, float up, float down, int sides,
                const engine::Color& top, const engine::Color& bottom, engine::RandomStream& rng);
 

@@ -11,31 +11,38 @@
 namespace content::world {
 
 namespace {
-engine::Material* Shared(const char* name, const char* shader, const engine::Color& color, int queue = -1) {
+// The World's material of that name, made (and set up by `init`) the first time it is asked for;
+// later calls leave its values alone, so a biome's tint stays.
+template <class Init>
+engine::Material* Shared(const char* name, const char* shader, const engine::Color& color, Init init) {
     if (auto* m = engine::World::current().assets().Find<engine::Material>(name)) return m;
     auto* m = engine::Material::Create(name, engine::Shader::Find(shader));
     m->SetColor(color);
-    if (queue >= 0) m->SetRenderQueue(queue);
+    init(*m);
     return m;
 }
+void Plain(engine::Material&) {}
 }  // namespace
 
-engine::Material* VertexLitMaterial() { return Shared("World/VertexLit", "Standard", engine::Color::white); }
+engine::Material* VertexLitMaterial() { return Shared("World/VertexLit", "Standard", engine::Color::white, Plain); }
 
 engine::Material* SoftTransparentMaterial() {
-    engine::Material* m = Shared("World/SoftTransparent", "Standard", {1, 1, 1, 0.92f}, engine::RenderQueue::Transparent);
-    m->SetColor("_EmissionColor", {0.16f, 0.16f, 0.17f, 1});
-    return m;
+    return Shared("World/SoftTransparent", "Standard", {0.96f, 0.97f, 1, 0.88f}, [](engine::Material& m) {
+        m.SetRenderQueue(engine::RenderQueue::Transparent);
+        // Mostly self-lit, so clouds read as soft white with a hint of shape rather than grey rock.
+        m.SetColor("_EmissionColor", {0.5f, 0.5f, 0.52f, 1});
+    });
 }
 
 engine::Material* RingMaterial() {
-    engine::Material* m = Shared("World/Ring", "Standard", {1, 1, 1, 0.85f}, engine::RenderQueue::Transparent);
-    m->SetColor("_EmissionColor", {0.22f, 0.3f, 0.36f, 1});
-    return m;
+    return Shared("World/Ring", "Standard", {1, 1, 1, 0.85f}, [](engine::Material& m) {
+        m.SetRenderQueue(engine::RenderQueue::Transparent);
+        m.SetColor("_EmissionColor", {0.22f, 0.3f, 0.36f, 1});
+    });
 }
 
 engine::Material* SmokeParticleMaterial() {
-    return Shared("World/Smoke", "Particles/Standard Unlit", {1, 1, 1, 1});
+    return Shared("World/Smoke", "Particles/Standard Unlit", engine::Color::white, Plain);
 }
 
 int GroundLayer() {

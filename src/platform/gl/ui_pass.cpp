@@ -129,7 +129,11 @@ void SceneRenderer::AddText(const Text& text) {
     if (!rt) return;
     const Rect r = rt->screenRect();
     Canvas* canvas = text.canvas();
-    const float px = std::max(1.f, text.fontSize * (canvas ? canvas->scaleFactor() : 1.f));
+    // The label grows and shrinks with its rect (a button popping in from scale 0 hides its text).
+    const float canvasScale = canvas ? canvas->transform().lossyScale().y : 1.f;
+    const float ownScale = canvasScale != 0 ? rt->lossyScale().y / canvasScale : rt->lossyScale().y;
+    if (ownScale < 0.05f) return;
+    const float px = std::max(1.f, text.fontSize * ownScale * (canvas ? canvas->scaleFactor() : 1.f));
     const float lineHeight = px * 1.17f * text.lineSpacing;
     const auto runs = text.runs();
 

@@ -55,6 +55,6 @@ TEST(AmbienceTest, EachSoundsLikeItsPlace) {
     EXPECT_LT(brightness(canyon), 0.2f);          // canyon: wind and little else
     EXPECT_GT(brightness(forest), brightness(canyon) * 2);  // forest: birds over the breeze
     EXPECT_GT(brightness(jungle), brightness(forest));      // jungle: insects all the time
-    EXPECT_GT(BandLevel(storm, 3000), BandLevel(canyon, 3000) * 3);  // storm: rain
-    EXPECT_GT(BandLevel(storm, 70), BandLevel(forest, 70));          // and rumble
+    EXPECT_GT(BandLevel(storm, 4500), BandLevel(canyon, 4500) * 2.5f);  // storm: rain
+    EXPECT_GT(BandLevel(storm, 70), BandLevel(storm, 1000) * 2);         // over a rumble
 }

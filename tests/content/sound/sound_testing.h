@@ -50,28 +50,30 @@ inline float SeamRoughness(const std::vector<float>& mono) {
     return std::fabs(mono.front() - mono.back()) / typical;
 }
 
-// Times (seconds) where the sound's attack energy jumps: a local peak of the rise in energy of the
-// signal's changes, over 5 ms windows, clearly above the piece's usual rises.
+// Times (seconds) of the attacks in a sound: 5 ms windows whose energy of change (which stresses
+// attacks over held notes) jumps well above the loudest of the 60 ms before, at least 40 ms apart.
+// A note starting within a window is read as that window's start, so up to 5 ms early.
 inline std::vector<double> Onsets(const std::vector<float>& mono, int rate) {
     const size_t window = static_cast<size_t>(rate) / 200;
     std::vector<double> energy;
     for (size_t start = 1; start + window < mono.size(); start += window) {
         double e = 0;
         for (size_t i = start; i < start + window; ++i) {
-            const double d = mono[i] - mono[i - 1];  // the change stresses attacks over held notes
+            const double d = mono[i] - mono[i - 1];
             e += d * d;
         }
-        energy.push_back(std::log(1e-9 + e));
+        energy.push_back(e);
     }
-    std::vector<double> rise(energy.size(), 0);
-    for (size_t k = 1; k < energy.size(); ++k) rise[k] = std::max(0.0, energy[k] - energy[k - 1]);
-    double mean = 0;
-    for (double r : rise) mean += r;
-    mean /= static_cast<double>(rise.size());
+    const double loudest = *std::max_element(energy.begin(), energy.end());
     std::vector<double> onsets;
-    for (size_t k = 1; k + 1 < rise.size(); ++k)
-        if (rise[k] > 4 * mean && rise[k] >= rise[k - 1] && rise[k] > rise[k + 1])
-            onsets.push_back(static_cast<double>(k * window) / rate);
+    constexpr size_t kLookBack = 12;
+    for (size_t k = kLookBack; k < energy.size(); ++k) {
+        const double before = *std::max_element(energy.begin() + static_cast<std::ptrdiff_t>(k - kLookBack),
+                                                energy.begin() + static_cast<std::ptrdiff_t>(k));
+        const double t = static_cast<double>(k * window) / rate;
+        if (energy[k] > 4 * before && energy[k] > loudest * 1e-4 && (onsets.empty() || t - onsets.back() > 0.04))
+            onsets.push_back(t);
+    }
     return onsets;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/world/scatter.h"
 #include "content/world/terrain.h"
 #include "content/world/terrain_style.h"
 #include "platform/math/random.h"
@@ -23,9 +24,18 @@ using worldtest::TestCourse;
 
 constexpr uint64_t kSeed = 11;
 
+// A biome by name; "<biome> tight" has the ground end close to the course, so the rim of hills
+// around the world's edge reaches the corridor and must be cut away there too.
+TerrainStyle StyleFor(std::string name) {
+    const bool tight = name.ends_with(" tight");
+    TerrainStyle style = TerrainStyle::ForBiome(tight ? name.substr(0, name.size() - 6) : name);
+    if (tight) style.extent = 50;
+    return style;
+}
+
 struct TerrainOfBiome : ::testing::TestWithParam<const char*> {
     testkit::TestWorld t;
-    TerrainStyle style = TerrainStyle::ForBiome(GetParam());
+    TerrainStyle style = StyleFor(GetParam());
     std::vector<Vector3> course = TestCourse();
     engine::GameObject* terrain = nullptr;
 
@@ -127,6 +137,19 @@ TEST_P(TerrainOfBiome, TheGroundRisesIntoHillsOrWallsAwayFromTheCourse) {
     EXPECT_GT((away - corridor) / n, style.hillHeight * 0.4f);
 }
 
+TEST_P(TerrainOfBiome, TreesAndRocksStandOnTheGround) {
+    const auto& field = *terrain->GetComponent<engine::TerrainCollider>()->terrainData;
+    const content::world::TerrainShape shape(style, kSeed);
+    const content::world::CoursePath path(course);
+    const auto items = content::world::PlaceScatter(style, shape, field, path.Extended(2 * style.extent), kSeed);
+    EXPECT_FALSE(items.empty());
+    for (const auto& item : items) {
+        const float ground = field.SampleHeight(item.position.x, item.position.z);
+        EXPECT_LE(item.position.y, ground) << "floats at (" << item.position.x << ", " << item.position.z << ")";
+        EXPECT_GE(item.position.y, ground - item.radius - 3.5f) << "buried";
+    }
+}
+
 TEST_P(TerrainOfBiome, AWholeLevelStaysWithinTheTriangleBudget) {
     const int triangles = worldtest::TriangleCount(*terrain);
     const size_t meshes = worldtest::DrawnMeshes(*terrain).size();
@@ -137,8 +160,13 @@ TEST_P(TerrainOfBiome, AWholeLevelStaysWithinTheTriangleBudget) {
     EXPECT_LE(meshes, 80u) << "chunks and their batches, not an object per tree";
 }
 
-INSTANTIATE_TEST_SUITE_P(Biomes, TerrainOfBiome, ::testing::Values("forest", "canyon", "jungle", "storm_jungle"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Biomes, TerrainOfBiome,
+                         ::testing::Values("forest", "canyon", "jungle", "storm_jungle", "canyon tight"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST(Terrain, TheSameSeedGivesTheSameGroundAndAnotherSeedOther) {
     testkit::TestWorld t;

@@ -99,7 +99,7 @@ TEST_P(BiomeLook, RendersTheCourseWithinBudgetUnderItsSky) {
     const TerrainStyle style = TerrainStyle::ForBiome(GetParam());
     const auto course = worldtest::TestCourse();
     content::world::ApplyBiomeLook(style);
-    content::world::BuildTerrain(style, course, 7);
+    engine::GameObject* terrain = content::world::BuildTerrain(style, course, 7);
     PlaceProps(course, 7);
 
     auto* camGo = engine::GameObject::Create("Main Camera");
@@ -107,8 +107,8 @@ TEST_P(BiomeLook, RendersTheCourseWithinBudgetUnderItsSky) {
     auto* cam = camGo->AddComponent<engine::Camera>();
     cam->farClipPlane = 1200;
     const Vector3 ahead = (course[3] - course[0]).normalized();
-    camGo->transform().SetPosition(course[0] - ahead * 28 + Vector3{0, 9, 0});
-    camGo->transform().LookAt(course[14] - Vector3{0, 3, 0});
+    camGo->transform().SetPosition(course[0] - ahead * 30 + Vector3{0, 14, 0});
+    camGo->transform().LookAt(course[12] - Vector3{0, 6, 0});
 
     t.Frames(30);  // smoke gets going
     FogFromVolumes(renderer);
@@ -131,10 +131,17 @@ TEST_P(BiomeLook, RendersTheCourseWithinBudgetUnderItsSky) {
 
     // The top of the frame is the biome's sky, between its horizon and zenith colours.
     EXPECT_TRUE(Between(At(W / 2, H - 3), style.sky.horizon, style.sky.top, 0.06f));
-    // The bottom is ground, lit and coloured, not the sky's colour.
-    const Color ground = At(W / 2, 20);
-    const Color skyBelow = style.sky.bottom;
-    EXPECT_GT(std::abs(ground.r - skyBelow.r) + std::abs(ground.g - skyBelow.g) + std::abs(ground.b - skyBelow.b), 0.08f);
+    // The bottom of the frame is the terrain: without it the same pixels show something else.
+    const Color ground = At(W / 2, 20), slope = At(W / 8, H / 3);
+    terrain->SetActive(false);
+    t.Frames(1);
+    engine::ReadFramebuffer(0, 0, W, H, image);
+    window->Present();
+    auto differ = [](const Color& a, const Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    EXPECT_GT(differ(ground, At(W / 2, 20)), 0.05f);
+    EXPECT_GT(differ(slope, At(W / 8, H / 3)), 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Biomes, BiomeLook, ::testing::Values("forest", "canyon", "jungle", "storm", "storm_canyon"),
