@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/content.h"
+#include "content/scenes/scenes.h"
 #include "platform/android/desktop_gesture_sensor.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
@@ -140,6 +141,7 @@ int Run(const Options& o) {
         if (!content::RegisterGame(error)) return Fail(error);
         const std::string first = FirstScene(o, error);
         if (first.empty()) return Fail(error);
+        if (!content::CheckSceneData(first, error)) return Fail(error);
         world.LoadFirstScene(first);
 
         while (!Finished(o)) {

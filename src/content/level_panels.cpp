@@ -37,7 +37,8 @@ engine::Text* Line(Transform& parent, const std::string& name, float y, float he
 
 // A card that slides and fades in and out with the panel.
 engine::RectTransform* Card(Transform& panel, const std::string& name, bool playOnAwake) {
-    auto* card = ui::CentredRect(&panel, name, {0, 0}, {940, 1300});
+    // Low on the screen, so the introduction camera shows the bird above it.
+    auto* card = ui::CentredRect(&panel, name, {0, -150}, {940, 1250});
     ui::Image(card, kCard, engine::Image::Shape::Rounded)->cornerRadius = 40;
     card->gameObject().AddComponent<engine::CanvasGroup>();
     auto* anim = card->gameObject().AddComponent<LeanAnim>();
@@ -95,7 +96,7 @@ std::vector<engine::Ref<CollectableBirdIcon>> IconRow(Transform& card, const std
     return icons;
 }
 
-// Looks at the player's start from ahead and to the side.
+// Looks at the player's start from ahead and to the side, the bird high in the picture.
 engine::GameObject* IntroCamera(engine::GameObject& chaseRoot) {
     auto* go = engine::GameObject::Create("LevelIntro_Camera");
     go->tag = "MainCamera";
@@ -104,7 +105,7 @@ engine::GameObject* IntroCamera(engine::GameObject& chaseRoot) {
     if (Transform* rig = chaseRoot.transform().Find("Player SplineRig")) {
         const Vector3 target = rig->position();
         go->transform().localPosition = target + rig->rotation() * Vector3{3.5f, 1.2f, 7};
-        go->transform().LookAt(target);
+        go->transform().LookAt(target - Vector3::up * 2.2f);
     }
     go->SetActive(false);
     return go;

@@ -1,5 +1,6 @@
 #pragma once
 // Every scene the game can build, by name.
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -8,6 +9,10 @@
 namespace content {
 
 const std::map<std::string, engine::SceneBuilder>& SceneBuilders();
+// Whether assets/levels/<sceneName>.json exists (the scene is a chase level built from it).
+bool HasCourseFile(const std::string& sceneName);
+// Reads and checks the scene's data file, if it has one; false with the file, path and problem.
+bool CheckSceneData(const std::string& sceneName, std::string& error);
 
 void BuildSplashScene(engine::Scene scene);
 void BuildTitleScene(engine::Scene scene);
