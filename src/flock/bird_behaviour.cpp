@@ -42,6 +42,8 @@ void BirdBehaviour::LookAhead(const Vector3& p0, const Vector3& f0) {
 
 void BirdBehaviour::Update() {
     const float dt = engine::Time::deltaTime;
+    // Paused: nothing moves, and the rates below divide by dt.
+    if (dt <= 0) return;
     engine::Transform& self = transform();
     const Vector3 f0 = self.forward();
     const Vector3 p0 = self.position();
@@ -64,9 +66,12 @@ void BirdBehaviour::Update() {
         heading.y = 0;
     }
 
-    // The spring starts from wherever the bird is turned now, keeping its velocity.
+    // The spring starts from wherever the bird is turned now, keeping its velocity. Right over its
+    // target the bird holds its heading rather than snapping to face world forward.
     rotSmoother.position = self.rotation();
-    self.SetRotation(rotSmoother.Step(Quaternion::LookRotation(heading, Vector3::up), dt));
+    const Quaternion look =
+        heading.sqrMagnitude() > 1e-8f ? Quaternion::LookRotation(heading, Vector3::up) : self.rotation();
+    self.SetRotation(rotSmoother.Step(look, dt));
 
     const Vector3 position = self.position();
     if (auto* animator = flyingBirdAnimator.get()) {

@@ -23,7 +23,7 @@ void LevelController::Awake() {
     current = this;
 }
 
-void LevelController::BirdPickup(engine::Behaviour& bird) {
+void LevelController::BirdPickup(AIBird& bird) {
     flockCount += 1;
     flock.emplace_back(&bird);
     if (ZorlanSingletons* registry = ZorlanSingletons::main.get().get()) RefreshCounter(registry->flockCounter.get());

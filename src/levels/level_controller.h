@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "flock/ai_bird.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/class_wide.h"
 #include "platform/core/ref.h"
@@ -14,9 +15,9 @@ public:
 
     int32_t flockNeeded = 10;  // the goal the flock counter shows
     int32_t flockCount = 0;
-    std::vector<engine::Ref<engine::Behaviour>> flock;  // the picked-up AI birds
+    std::vector<engine::Ref<AIBird>> flock;  // the picked-up birds
 
-    void BirdPickup(engine::Behaviour& bird);
+    void BirdPickup(AIBird& bird);
     // Reloads the active scene at once, without a fade or the scene loader.
     void LevelFinish();
 

@@ -37,10 +37,8 @@ std::string Problems(const engine::LogCapture& log) {
 // Registers "TestCourse" with a level descriptor; with `dormantWildBird` the scene also holds a
 // wild bird that never spawns, so the chase runs on instead of winning at once.
 void RegisterTestCourse(bool dormantWildBird) {
-    auto* level = engine::World::current().assets().Create<ZorlanLevel>("TestCourse");
-    level->levelScene = "Scenes/TestCourse.scene";
-    level->type = ZorlanLevel::Type::Level;
-    engine::SceneManager::AddToBuildList("TestCourse", [dormantWildBird](engine::Scene scene) {
+    // The game's own TestCourse descriptor stays; only the scene's builder gains the dormant bird.
+    engine::World::current().SetSceneBuilder("TestCourse", [dormantWildBird](engine::Scene scene) {
         std::string error;
         ASSERT_TRUE(content::chase::BuildChaseScene(scene, "TestCourse", error)) << error;
         if (!dormantWildBird) return;

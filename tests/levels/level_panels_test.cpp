@@ -30,18 +30,23 @@ namespace {
 // The test course as level 7, its birds with the boss second: Robin, Thunderbird, Bluejay, Owl.
 ZorlanLevel* RegisterCourse(bool oneStar = false) {
     auto& assets = engine::World::current().assets();
-    auto* level = assets.Create<ZorlanLevel>("TestCourse");
-    level->levelScene = "Scenes/TestCourse.scene";
-    level->type = ZorlanLevel::Type::Level;
+    auto* level = assets.Find<ZorlanLevel>("TestCourse");
+    if (!level) {
+        level = assets.Create<ZorlanLevel>("TestCourse");
+        level->levelScene = "Scenes/TestCourse.scene";
+        level->type = ZorlanLevel::Type::Level;
+    }
     level->levelIndex = 7;
     level->oneStar = oneStar;
     level->music = "Track2";
     level->next = assets.Find<ZorlanLevel>("__LEVELSELECT");
+    level->birds.clear();
     for (const char* kind : {"Robin", "Thunderbird", "Bluejay", "Owl"}) level->birds.push_back(assets.Find<BirdData>(kind));
-    engine::SceneManager::AddToBuildList("TestCourse", [](engine::Scene scene) {
-        std::string error;
-        ASSERT_TRUE(content::chase::BuildChaseScene(scene, "TestCourse", error)) << error;
-    });
+    if (engine::SceneManager::GetBuildIndexByName("TestCourse") < 0)
+        engine::SceneManager::AddToBuildList("TestCourse", [](engine::Scene scene) {
+            std::string error;
+            ASSERT_TRUE(content::chase::BuildChaseScene(scene, "TestCourse", error)) << error;
+        });
     return level;
 }
 

@@ -1,6 +1,7 @@
 // Small scene components of the level flow: the timeline cutscene and the free-flight pick-ups.
 #include <gtest/gtest.h>
 
+#include "flock/ai_bird.h"
 #include "levels/level_controller.h"
 #include "levels/simple_cutscene.h"
 #include "platform/animation/timeline.h"
@@ -10,8 +11,6 @@
 #include "support/test_world.h"
 
 namespace {
-
-class FakeBird : public engine::Behaviour {};
 
 TEST(SimpleCutscene, BringsBackWhatItHidWhenTheTimelineEndsAndSwitchesItselfOff) {
     for (const bool disableSelf : {true, false}) {
@@ -55,7 +54,12 @@ TEST(LevelController, TheFirstIsCurrentAndTheEleventhPickUpRestartsTheScene) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->flockNeeded, 10);
 
-    auto* bird = engine::GameObject::Create("Bird")->AddComponent<FakeBird>();
+    AIBird* bird;
+    {
+        engine::World::BuildScope scope;
+        bird = engine::GameObject::Create("Bird")->AddComponent<AIBird>();
+        bird->SetEnabled(false);  // it waits, as a wild bird does until it is picked up
+    }
     world.Frames(1);
     for (int i = 0; i < 10; ++i) first->BirdPickup(*bird);
     world.Frames(1);

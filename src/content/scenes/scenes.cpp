@@ -3,6 +3,7 @@
 #include "content/chase/chase_scene.h"
 #include "content/chase/course_file.h"
 #include "content/gesture_objects.h"
+#include "content/level_panels.h"
 #include "content/scene_basics.h"
 #include "framework/zorlan_singletons.h"
 #include "levels/scene_loaders.h"
@@ -59,7 +60,7 @@ const std::map<std::string, engine::SceneBuilder>& SceneBuilders() {
         {"_Outro", [](engine::Scene s) { BuildCutsceneScene(s, 6); }},
         {"_DemoIntro", [](engine::Scene s) { BuildCutsceneScene(s, 4); }},
         {"_DemoLevelBegin", BuildPlaceholderScene},
-        {"_DemoLevelFinish", [](engine::Scene s) { BuildCutsceneScene(s, 4); }},
+        {"_DemoLevelFinish", BuildResultScene},
         {"_DemoLevelLose", [](engine::Scene s) { BuildCutsceneScene(s, 4); }},
         {"Forest_1", ChaseLevel("Forest_1")},
         {"Forest_2", ChaseLevel("Forest_2")},

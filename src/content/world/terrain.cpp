@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "content/world/course_path.h"
 #include "content/world/low_poly.h"
@@ -12,7 +13,6 @@
 #include "content/world/scatter.h"
 #include "content/world/terrain_shape.h"
 #include "content/world/world_assets.h"
-#include "fmt/format.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"

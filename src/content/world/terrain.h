@@ -21,7 +21,8 @@ class GameObject;
 namespace content::world {
 
 // `course` is the course polyline in world space (at least two points for a valley; with fewer
-// the ground is shaped around one point). Same style, course and seed give the same terrain.
+// the ground is shaped around one point). Same style, course and seed give the same terrain, and
+// building it again in the same World (a replayed level) reuses its mesh assets.
 engine::GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<engine::Vector3>& course, uint64_t seed);
 
 }  // namespace content::world

@@ -470,6 +470,15 @@ void World::AddToBuildList(std::string name, SceneBuilder builder) {
     buildList_.emplace_back(std::move(name), std::move(builder));
 }
 
+void World::SetSceneBuilder(const std::string& name, SceneBuilder builder) {
+    const int index = BuildIndexOf(name);
+    if (index < 0) {
+        buildList_.emplace_back(name, std::move(builder));
+    } else {
+        buildList_[index].second = std::move(builder);
+    }
+}
+
 int World::BuildIndexOf(std::string_view name) const {
     for (size_t i = 0; i < buildList_.size(); ++i)
         if (buildList_[i].first == name) return static_cast<int>(i);

@@ -114,6 +114,8 @@ public:
 
     // Scenes (SceneManager forwards here).
     void AddToBuildList(std::string name, SceneBuilder builder);
+    // Replaces the builder of a scene in the build list (adds the scene when it is not there).
+    void SetSceneBuilder(const std::string& name, SceneBuilder builder);
     void ClearBuildList() { buildList_.clear(); }
     int BuildIndexOf(std::string_view name) const;
     const std::string* BuildNameAt(int index) const;

@@ -66,7 +66,7 @@ TEST(Props, EachBuildsADrawnObjectUnderItsParentWithTheColliderItNeeds) {
 }
 
 // Rays from the side and from above at the prop's middle: the collider is met inside the mesh's
-// box, on the near half (neither larger than the prop nor a speck inside it).
+// box, on the near half (neither larger than the prop nor a dot inside it).
 TEST(Props, SolidCollidersWrapTheirMeshes) {
     testkit::TestWorld t;
     for (const PropCase& c : kProps) {

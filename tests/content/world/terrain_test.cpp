@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Biomes, TerrainOfBiome,
                          });
 
 TEST(Terrain, TheSameSeedGivesTheSameGroundAndAnotherSeedOther) {
-    testkit::TestWorld t;
     const TerrainStyle style = TerrainStyle::Forest();
     auto vertices = [&](uint64_t seed) {
+        testkit::TestWorld t;  // a World of its own, so nothing is shared between the builds
         std::vector<Vector3> all;
         for (const auto& d : worldtest::DrawnMeshes(*content::world::BuildTerrain(style, TestCourse(), seed)))
             all.insert(all.end(), d.mesh->vertices.begin(), d.mesh->vertices.end());
@@ -180,6 +180,18 @@ TEST(Terrain, TheSameSeedGivesTheSameGroundAndAnotherSeedOther) {
     const auto a = vertices(5), b = vertices(5), c = vertices(6);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+TEST(Terrain, BuildingTheSameTerrainAgainReusesItsMeshes) {
+    testkit::TestWorld t;
+    const TerrainStyle style = TerrainStyle::Jungle();
+    content::world::BuildTerrain(style, TestCourse(), 5);
+    const size_t assets = t.world().assets().size();
+    engine::GameObject* again = content::world::BuildTerrain(style, TestCourse(), 5);
+    EXPECT_EQ(t.world().assets().size(), assets) << "a replayed level must not pile up mesh copies";
+    EXPECT_GT(worldtest::TriangleCount(*again), 1000);
+    content::world::BuildTerrain(style, TestCourse(), 6);
+    EXPECT_GT(t.world().assets().size(), assets) << "another seed is another terrain";
 }
 
 TEST(Terrain, CoursesTooShortForAValleyStillGiveGroundBelowThem) {
