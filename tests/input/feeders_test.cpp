@@ -9,6 +9,7 @@
 
 #include "content/gesture_objects.h"
 #include "flight/bird_flight_behaviour.h"
+#include "input/gesture_records.h"
 #include "input/swipe_boost_feeder.h"
 #include "input/swipe_event_broadcaster.h"
 #include "input/swipe_fx.h"

@@ -1,4 +1,5 @@
 #include "content/chase/chase_scene.h"
+#include "content/world/world.h"
 
 #include <algorithm>
 
@@ -159,26 +160,14 @@ GameObject* BuildChase(const CourseFile& course) {
 }
 
 void BuildPlaceholderWorld(const CourseFile& course) {
-    Vector3 low = course.points.front(), high = course.points.front();
-    for (const Vector3& p : course.points) {
-        low = Vector3::Min(low, p);
-        high = Vector3::Max(high, p);
-    }
-    const float margin = 400;
-    const Vector3 size{high.x - low.x + 2 * margin, 1, high.z - low.z + 2 * margin};
-    GameObject* ground = engine::CreatePrimitive(engine::PrimitiveType::Plane, "Ground");
-    ground->transform().localPosition = {(low.x + high.x) / 2, low.y - 15, (low.z + high.z) / 2};
-    // The plane is 10 x 10 units.
-    ground->transform().localScale = {size.x / 10, 1, size.z / 10};
-    ground->GetComponent<engine::MeshRenderer>()->material()->SetColor(engine::Color{0.36f, 0.55f, 0.3f, 1});
-    ground->AddComponent<engine::BoxCollider>(Vector3{10, 0.2f, 10}, Vector3{0, -0.1f, 0});
-
-    GameObject* sun = GameObject::Create("Sun");
-    auto* light = sun->AddComponent<engine::Light>();
-    light->type = engine::LightType::Directional;
-    light->intensity = 1.1f;
-    light->color = engine::Color{1, 0.96f, 0.88f, 1};
-    sun->transform().localRotation = Quaternion::Euler(50, -30, 0);
+    // The course's "terrain" names its biome ("forest", "canyon", "jungle", "storm", …) and a seed.
+    std::string biome = "forest";
+    uint64_t seed = 1;
+    if (course.terrain.contains("style") && course.terrain["style"].is_string()) biome = course.terrain["style"];
+    if (course.terrain.contains("seed") && course.terrain["seed"].is_number_unsigned()) seed = course.terrain["seed"];
+    const world::TerrainStyle style = world::TerrainStyle::ForBiome(biome);
+    world::ApplyBiomeLook(style);
+    world::BuildTerrain(style, course.points, seed);
 }
 
 bool BuildChaseScene(engine::Scene, const std::string& sceneName, std::string& error) {
