@@ -21,6 +21,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 8192));
     cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(160, 8192));
     cli.add_flag("--fullscreen", o.fullscreen, "Full-screen window");
+    cli.add_flag("--autoplay", o.autoplay, "A built-in pilot plays the chase levels and prints a RESULT line for each");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to FILE at the end of the run");
     try {
         cli.parse(argc, argv);

@@ -18,6 +18,7 @@ struct Options {
     int height = 0;
     bool fullscreen = false;
     std::string screenshot;  // written at the end of a windowed run
+    bool autoplay = false;   // the built-in pilot plays the chase levels
 };
 
 // Parses argv. Returns an exit status when the program should stop at once (--help, --version,

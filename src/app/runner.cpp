@@ -1,5 +1,7 @@
 #include "app/runner.h"
 
+#include "app/autoplay_pilot.h"
+
 #include <iostream>
 #include <memory>
 
@@ -128,7 +130,11 @@ int Run(const Options& o) {
             });
             engine::GlRenderer::Get();
         }
-        if (script) {
+        std::shared_ptr<AutoplayPilot> pilot;
+        if (o.autoplay) {
+            pilot = std::make_shared<AutoplayPilot>();
+            world.SetInputSource(pilot);
+        } else if (script) {
             WireScript(*script, window.get());
             world.SetInputSource(script);
         } else if (desktop) {
@@ -146,6 +152,16 @@ int Run(const Options& o) {
 
         while (!Finished(o)) {
             world.Step();
+            if (pilot) {
+                if (auto result = pilot->TakeResult()) {
+                    std::cout << result->Line() << std::endl;
+                    // Playing one level (--scene): its result is the run's outcome.
+                    if (!o.scene.empty()) {
+                        status = result->won ? 0 : 1;
+                        break;
+                    }
+                }
+            }
             if (window) {
                 if (!o.screenshot.empty() && Finished(o)) window->RequestScreenshot(o.screenshot);
                 window->Present();
