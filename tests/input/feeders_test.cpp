@@ -28,12 +28,10 @@
 #include "platform/math/mathf.h"
 #include "platform/physics/terrain_collider.h"
 #include "platform/render/particle_system.h"
+#include "content/scenes/scenes.h"
 #include "support/game_world.h"
 #include "support/test_world.h"
 
-namespace content {
-void BuildFreeFlightScene(engine::Scene scene);
-}
 
 using engine::Vector2;
 using engine::Vector3;
@@ -172,7 +170,9 @@ TEST(SwipeBoostFeeder, SubscribesWhenCreatedAndBoostsOnEverySwipe) {
     SceneWithGestures([&] {
         auto* go = engine::GameObject::Create("Bird");
         bird = go->AddComponent<BirdFlightBehaviour>();
-        bird->_boostReserveTank = 8;  // nothing burns or refills: the tanks show each boost exactly
+        // A full reserve that neither burns nor refills: the tanks show each boost exactly.
+        bird->_boostReservesMax = 8;
+        bird->_boostReserveTank = 8;
         go->AddComponent<SwipeBoostFeeder>()->_burd = bird;
     });
     EXPECT_TRUE(Bridge().isSubedToSwipe);

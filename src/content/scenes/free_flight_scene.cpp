@@ -8,7 +8,7 @@
 //   LevelController                                                counts the pick-ups
 //   Player            tag "Player": BirdFlightBehaviour, ThumbInputFeeder, SwipeBoostFeeder,
 //                     kinematic Rigidbody, trigger SphereCollider
-//     ZRotation       tag "playerzrotation": what the flock follows (the hero's heading, unbanked)
+//     ZRotation       tag "playerzrotation", 5 ahead: what the flock follows (the hero's heading, unbanked)
 //     Pitch/Bank/Bird the pitched and banked model (Bird: Animator, FlyingBirdAnimator)
 //   Main Camera       HeroBirdCameraController following Player
 //   Flock/Member <n>  AIBird
@@ -51,8 +51,6 @@
 
 namespace content {
 
-void BuildFreeFlightScene(engine::Scene scene);
-
 namespace {
 
 using engine::GameObject;
@@ -88,13 +86,13 @@ Vector3 AboveGround(const engine::TerrainCollider& ground, float x, float z, flo
     return {x, ground.SampleHeight({x, 0, z}) + height, z};
 }
 
+// The catalogue's kinds in turn, bosses left out; a plain songbird if the catalogue is empty.
 const BirdData& Kind(int index) {
-    static const BirdData fallback;
-    const auto kinds = engine::World::current().assets().FindAll<BirdData>();
+    auto& assets = engine::World::current().assets();
     std::vector<const BirdData*> plain;
-    for (const BirdData* k : kinds)
+    for (const BirdData* k : assets.FindAll<BirdData>())
         if (!k->isBoss) plain.push_back(k);
-    if (plain.empty()) return fallback;
+    if (plain.empty()) plain.push_back(assets.Create<BirdData>("FreeFlightBird"));
     return *plain[static_cast<size_t>(index) % plain.size()];
 }
 
@@ -158,7 +156,10 @@ GameObject* BuildHero(const engine::TerrainCollider& ground, int groundMask) {
     GameObject* hero = GameObject::Create("Player");
     hero->tag = "Player";
     hero->transform().SetPositionAndRotation(AboveGround(ground, kStart.x, kStart.z, 9), kStartHeading);
-    GameObject::Create("ZRotation", &hero->transform())->tag = AIBird::TargetTag;
+    // A little ahead of the hero, so the flock wanders around it in view rather than under the camera.
+    GameObject* leader = GameObject::Create("ZRotation", &hero->transform());
+    leader->tag = AIBird::TargetTag;
+    leader->transform().localPosition = {0, 0.5f, 5};
     GameObject* pitch = GameObject::Create("Pitch", &hero->transform());
     GameObject* bank = GameObject::Create("Bank", &pitch->transform());
     GameObject* model = birds::BuildFlyingBird(&bank->transform(), Kind(1));

@@ -55,11 +55,11 @@ const std::map<std::string, engine::SceneBuilder>& SceneBuilders() {
     static const std::map<std::string, engine::SceneBuilder> builders = {
         {"____SPLASH", BuildSplashScene},
         {"___TITLE", BuildTitleScene},
-        {"__LEVELSELECT", BuildPlaceholderScene},
+        {"__LEVELSELECT", BuildLevelSelectScene},
         {"_Credits", BuildCreditsScene},
         {"_Outro", [](engine::Scene s) { BuildCutsceneScene(s, 6); }},
         {"_DemoIntro", [](engine::Scene s) { BuildCutsceneScene(s, 4); }},
-        {"_DemoLevelBegin", BuildPlaceholderScene},
+        {"_DemoLevelBegin", BuildFreeFlightScene},
         {"_DemoLevelFinish", BuildResultScene},
         {"_DemoLevelLose", [](engine::Scene s) { BuildCutsceneScene(s, 4); }},
         {"Forest_1", ChaseLevel("Forest_1")},

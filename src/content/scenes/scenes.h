@@ -17,9 +17,12 @@ bool CheckSceneData(const std::string& sceneName, std::string& error);
 void BuildSplashScene(engine::Scene scene);
 void BuildTitleScene(engine::Scene scene);
 void BuildCreditsScene(engine::Scene scene);
+void BuildLevelSelectScene(engine::Scene scene);
 // A cutscene that moves on by itself after `seconds`.
 void BuildCutsceneScene(engine::Scene scene, float seconds);
 // The layout a scene has until its own components are built: a camera and the host loader.
 void BuildPlaceholderScene(engine::Scene scene);
+// The free-flight scene of the demo chain: the hero bird over the forest with its flock.
+void BuildFreeFlightScene(engine::Scene scene);
 
 }  // namespace content
