@@ -11,6 +11,7 @@ void BuildHost(engine::GameObject& root) {
     AddAudioManagers(root);
     AddMenuManagers(root);
     AddInputManagers(root);
+    AddFlockCounter(root);
 }
 
 }  // namespace content

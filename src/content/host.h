@@ -13,6 +13,7 @@ void AddSpineManagers(engine::GameObject& hostRoot);   // host_spine.cpp: levels
 void AddMenuManagers(engine::GameObject& hostRoot);    // host_menus.cpp
 void AddAudioManagers(engine::GameObject& hostRoot);   // host_audio.cpp
 void AddInputManagers(engine::GameObject& hostRoot);   // host_input.cpp
+void AddFlockCounter(engine::GameObject& hostRoot);    // host_flock.cpp
 
 // Audio clips, sound groups and playlists (host_audio.cpp).
 void RegisterAudioContent();
