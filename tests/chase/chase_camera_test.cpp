@@ -41,7 +41,7 @@ TEST(ChaseCameraFraming, DistanceAndFieldOfViewFollowTheBirdAheadDraftingAndDuel
             },
             StraightCourse(1000, 0));
         if (bird) bird->listeningForCallOut = !c.duel;
-        chase.player().isDrafting = c.drafting;
+        chasetest::HoldDrafting(chase.player(), c.drafting);
         chase.player().draftingBlend = 1;
         world.Frames(3);
         EXPECT_NEAR(chase.cam().cameraDistanceTarget(), c.distance, 1e-3f) << c.name;

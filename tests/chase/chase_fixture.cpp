@@ -59,3 +59,25 @@ WildBirdSpawnBehaviour* ChaseFixture::AddWildBird(int birdCount, float spawnDela
 }
 
 }  // namespace chasetest
+
+namespace chasetest {
+namespace {
+struct DraftingHolder : engine::Behaviour {
+    engine::Ref<ChaserPlayer> player;
+    bool drafting = false;
+    void Update() override {
+        if (auto* p = player.get()) {
+            p->isDrafting = drafting;
+            if (drafting) p->draftingBlend = 1;
+        }
+    }
+};
+}  // namespace
+
+void HoldDrafting(ChaserPlayer& player, bool drafting) {
+    auto* holder = engine::GameObject::Create("DraftingHolder")->AddComponent<DraftingHolder>();
+    holder->player = &player;
+    holder->drafting = drafting;
+    player.isDrafting = drafting;
+}
+}  // namespace chasetest

@@ -43,4 +43,9 @@ public:
     engine::GameObject* root = nullptr;
 };
 
+// Holds the player's drafting flag where a test wants it: the contrail detection writes it during
+// the player's Update, and this runs after it (it is created later), before the camera reads it
+// and before the controller reads it the next frame.
+void HoldDrafting(ChaserPlayer& player, bool drafting);
+
 }  // namespace chasetest

@@ -38,9 +38,19 @@ std::string Problems(const engine::LogCapture& log) {
 // wild bird that never spawns, so the chase runs on instead of winning at once.
 void RegisterTestCourse(bool dormantWildBird) {
     // The game's own TestCourse descriptor stays; only the scene's builder gains the dormant bird.
-    engine::World::current().SetSceneBuilder("TestCourse", [dormantWildBird](engine::Scene scene) {
+    // Without the dormant bird the course flies with no chased birds at all.
+    engine::World::current().SetSceneBuilder("TestCourse", [dormantWildBird](engine::Scene) {
+        auto text = engine::Files::ReadAll(engine::Files::AssetPath("levels/TestCourse.json"));
+        ASSERT_TRUE(text);
+        content::chase::CourseFile course;
         std::string error;
-        ASSERT_TRUE(content::chase::BuildChaseScene(scene, "TestCourse", error)) << error;
+        ASSERT_TRUE(content::chase::ParseCourseFile(*text, "TestCourse.json", course, error)) << error;
+        if (!dormantWildBird) {
+            course.chasedBirds = nlohmann::json::array();
+            course.chasedBirdSetups.clear();
+            course.perches.clear();
+        }
+        content::chase::BuildChaseScene(course, "TestCourse");
         if (!dormantWildBird) return;
         auto* chase = engine::FindObjectOfType<ChaseSequence>();
         auto* bird = engine::GameObject::Create("Dormant", &chase->transform());

@@ -77,7 +77,7 @@ TEST(ChaseSequenceSpeed, TheGlobalFactorFollowsThePlayersStrongestState) {
             if (c.duel) f.AddChasedBird(5, 0);
         });
         ChaserPlayer& player = chase.player();
-        player.isDrafting = c.drafting;
+        chasetest::HoldDrafting(player, c.drafting);
         if (c.boosting) {
             player.speedBoostBurnTank = 100;
             player._isBoostingAfterWildBird = true;  // keeps the tank full
