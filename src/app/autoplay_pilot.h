@@ -1,12 +1,26 @@
 #pragma once
 // AutoplayPilot: plays chase levels through the inputs a player has. It holds and drags the
-// primary pointer to steer into the chased birds' contrails, swipes through the gesture sensor in
-// the tunnel's direction inside the roll zone, and presses the level panels' buttons. It reads the
-// scene to decide and never writes game state.
+// primary pointer to steer, swipes through the gesture sensor, and presses the level panels'
+// buttons by name. It reads the scene to decide and never writes game state.
+//
+// Each frame it picks a sideways place in the lane, in this order of weight:
+//   1. stay out of every danger sphere and bush it would meet in the next seconds (where a moving
+//      hazard will be when the bird gets there), unless the bird will still be immune then;
+//   2. ahead of and inside a tunnel window it has not tricked in yet, fly on the rail, where the
+//      roll zone is;
+//   3. otherwise draft: the contrail marker of the target bird just ahead of the player's bird.
+// It swipes in the roll zone, the way the tunnel asks (right for an open one), once per window,
+// trying again a few times only if the trick did not start.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/input.h"
+#include "platform/core/ref.h"
+
+class ChaserPlayer;
+class ChaseSequence;
+class ChasedBird;
 
 namespace app {
 
@@ -27,17 +41,48 @@ public:
     // The result of the chase that just ended, once; empty otherwise.
     std::optional<ChaseResult> TakeResult();
 
+    // A stretch of the lane (local x, from the rail) that the bird must keep out of.
+    struct Blocked {
+        float from = 0, to = 0;
+        float ahead = 0;  // how far ahead along the course the danger is
+    };
+    // Where to fly in the lane [lo, hi]: the place nearest to `wanted` outside every blocked
+    // stretch, not far from `current`, and preferably in the free stretch that holds `previous`
+    // (the last choice); close to a danger, only in the free stretch the bird is already in.
+    // `wanted` clamped to the lane when nothing is free.
+    static float FreeLane(float wanted, float current, float previous, float lo, float hi,
+                          const std::vector<Blocked>& blocked);
+
 private:
     void PressPanelButtons(double now);
+    void WatchOutcome();
     void Steer(engine::InputState& state);
     void Swipe(double now);
-    void WatchOutcome();
+    void TrackSpeed(const ChaserPlayer& player);
+
+    float DraftTarget(const ChaserPlayer& player, const ChasedBird* target) const;
+    // How far ahead a tunnel window opens that the bird has not tricked in yet and can still line
+    // up for (0 inside it); a huge number when there is none.
+    float TunnelAhead(const ChaserPlayer& player) const;
+    bool WantsRail(const ChaserPlayer& player) const;
+    // Seconds for which the bird stays immune from now (0 when it is not).
+    float ImmunityLeft(const ChaserPlayer& player) const;
+    void BlockHazards(const ChaserPlayer& player, const ChaseSequence& chase, std::vector<Blocked>& out) const;
+    void BlockBushes(const ChaserPlayer& player, const ChaseSequence& chase, std::vector<Blocked>& out) const;
 
     bool held_ = false;
     float pointerX_ = 0.5f;
+    float lastWanted_ = 0;
     double lastClick_ = -10;
     double lastSwipe_ = -10;
-    float lastWindowStart_ = -1;
+    // Tunnel windows by their start: the one tricked in last, and the one swiped in last.
+    float trickedWindow_ = -1;
+    float swipedWindow_ = -1;
+    int swipesInWindow_ = 0;
+    float speed_ = 10;              // forward speed along the course, units per scaled second
+    float lastDist_ = 0;
+    double lastTime_ = -1;
+    engine::Ref<ChaseSequence> chase_;  // the chase being watched
     std::string chaseScene_;
     bool reported_ = false;
     std::optional<ChaseResult> result_;

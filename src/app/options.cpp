@@ -23,6 +23,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_flag("--fullscreen", o.fullscreen, "Full-screen window");
     cli.add_flag("--autoplay", o.autoplay, "A built-in pilot plays the chase levels and prints a RESULT line for each");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to FILE at the end of the run");
+    cli.add_option("--audio-dump", o.audioDump,
+                   "Write everything the mixer plays to FILE.wav (16-bit stereo); a windowed run then plays into "
+                   "the file instead of the sound device");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

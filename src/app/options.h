@@ -19,6 +19,7 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;  // written at the end of a windowed run
     bool autoplay = false;   // the built-in pilot plays the chase levels
+    std::string audioDump;   // a WAV file that gets everything the mixer plays
 };
 
 // Parses argv. Returns an exit status when the program should stop at once (--help, --version,

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "content/content.h"
+#include "content/host_audio.h"
 #include "content/scenes/scenes.h"
 #include "platform/android/desktop_gesture_sensor.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -75,6 +77,28 @@ std::string FirstScene(const Options& o, std::string& error) {
     return first;
 }
 
+// Windowed runs play on the sound device (or silently, with one warning, without one), headless
+// runs and dumped ones mix into memory. Nothing reads the kept mix here (a dump streams), so
+// little of it is kept. Music made in the background never holds up a window's frame; a headless
+// run waits for it, so it sounds the same every time.
+bool StartAudio(const Options& o, std::string& error) {
+    constexpr double kKeptSeconds = 0.5;
+    auto& audio = engine::World::current().Service<engine::AudioSystem>();
+    engine::AudioConfig config;
+    const bool dump = !o.audioDump.empty();
+    config.mode = o.headless || dump ? engine::AudioOutputMode::Loopback : engine::AudioOutputMode::Device;
+    config.keepSeconds = kKeptSeconds;
+    audio.Configure(config);
+    content::SetAudioSynthesis(o.headless ? content::AudioSynthesis::Deterministic
+                                          : content::AudioSynthesis::Background);
+    if (!dump) return true;
+    if (!o.headless)
+        std::cerr << "flockchase: --audio-dump: the sound goes into " << o.audioDump << ", not to the sound device\n";
+    if (audio.StartDump(o.audioDump)) return true;
+    error = "--audio-dump: cannot write " + o.audioDump;
+    return false;
+}
+
 bool Finished(const Options& o) {
     if (engine::Application::quitRequested()) return true;
     if (o.frames >= 0 && engine::Time::frameCount >= o.frames) return true;
@@ -117,6 +141,8 @@ int Run(const Options& o) {
     int status = 0;
     {
         engine::World world(std::move(clock), o.seed);
+        std::string audioError;
+        if (!StartAudio(o, audioError)) return Fail(audioError);
         engine::Analytics::Current().Install<engine::JsonlAnalyticsSink>(engine::Files::DataDir() / "analytics.jsonl");
 
         std::shared_ptr<engine::DesktopInputSource> desktop;

@@ -45,7 +45,7 @@ TEST_F(AudioHost, TheHostCarriesEveryNamedSoundAndItsWiring) {
 TEST_F(AudioHost, SoundEffectsPlayByNameAndStop) {
     AudioMan::Play(AudioEvent::HeroBird_Trick);
     EXPECT_EQ(groups.PlayingCount("HeroBird_Trick"), 1);
-    EXPECT_GT(Level(3), 0.01f);
+    EXPECT_GT(Level(20), 0.01f) << "the trick whoosh swells in over its first frames";
 
     engine::GameObject* emitter = engine::GameObject::Create("Emitter");
     AudioMan::Play(AudioEvent::RoamingBird_Squack, *emitter, 0.5f);

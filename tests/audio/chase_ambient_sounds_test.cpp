@@ -41,9 +41,10 @@ TEST_F(ChaseLayers, EaseTowardsTheDraftingAndBoostingLevels) {
     for (Case c : {Case{false, 0, 0.05f, 1, 0, 1}, Case{true, 0, 0.1f, 1, 0.2f, 1.2f},
                    Case{true, 2, 0.6f, 1.5f, 0.25f, 1.2f}, Case{false, 2, 0.55f, 1.5f, 0.05f, 1}}) {
         SCOPED_TRACE(testing::Message() << "drafting " << c.drafting << " fuel " << c.fuel);
-        player->isDrafting = c.drafting;
         for (int i = 0; i < 300; ++i) {
-            player->speedBoostBurnTank = c.fuel;  // the player burns it as it flies
+            // The player's own contrail detection rewrites these as it flies: hold them.
+            player->isDrafting = c.drafting;
+            player->speedBoostBurnTank = c.fuel;
             t.Frames(1);
         }
         EXPECT_NEAR(windSource->volume, c.wind, 1e-3f);
@@ -66,8 +67,10 @@ TEST_F(ChaseLayers, SilentWithoutAFlyingPlayerAndOnceTheChaseIsWon) {
     EXPECT_LT(windSource->volume, 1e-3f) << "no player";
 
     MakePlayer();
-    player->isDrafting = true;
-    t.Seconds(5);
+    for (int i = 0; i < 300; ++i) {
+        player->isDrafting = true;  // held against the player's own contrail detection
+        t.Frames(1);
+    }
     ASSERT_GT(windSource->volume, 0.09f);
     player->SetEnabled(false);  // held by the level's introduction
     t.Seconds(5);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "content/content.h"
+#include "content/host_audio.h"
 #include "platform/core/files.h"
 #include "platform/core/scene_manager.h"
 #include "platform/services/analytics.h"
@@ -26,6 +27,7 @@ std::filesystem::path FreshDataDir() {
 GameWorld::GameWorld() : dataDir_(FreshDataDir()) {
     engine::Files::SetDataDirOverride(dataDir_);
     std::string error;
+    content::SetAudioSynthesis(content::AudioSynthesis::Off);  // no music or ambience is listened to here
     EXPECT_TRUE(content::RegisterGame(error)) << error;
 }
 

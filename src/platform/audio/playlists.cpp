@@ -21,6 +21,19 @@ struct PlaylistController::Deck {
     float target = 1;
     float rate = 1;    // level change per second
 
+    // Plays the playlist from its first clip, at the level the deck has.
+    void Begin() {
+        const auto& clips = playlist->clips;
+        if (clips.empty()) {
+            voice->Stop();
+            return;
+        }
+        voice->loop = playlist->loop && clips.size() == 1;
+        voice->Play(clips[0]);
+        next = 1;
+        Feed();
+    }
+
     // Keeps one clip queued behind the sounding one, so clips follow each other without a gap.
     void Feed() {
         const auto& clips = playlist->clips;
@@ -52,14 +65,15 @@ void PlaylistController::Start(AudioSystem& system, const Playlist& playlist) {
     deck->rate = FadeRate(crossfadeSeconds);
     deck->voice->group = group;
     deck->voice->gain = 0;
-    if (!playlist.clips.empty()) {
-        deck->voice->loop = playlist.loop && playlist.clips.size() == 1;
-        deck->voice->Play(playlist.clips[0]);
-        deck->next = 1;
-        deck->Feed();
-    }
+    deck->Begin();
     playing_ = std::move(deck);
     current_ = playlist.name;
+}
+
+void PlaylistController::Restart(const Playlist& playlist) {
+    if (playing_ && playing_->playlist == &playlist) playing_->Begin();
+    for (auto& deck : fading_)
+        if (deck->playlist == &playlist) deck->Begin();
 }
 
 void PlaylistController::Stop(float fadeSeconds) {
@@ -105,6 +119,19 @@ Playlist* Playlists::RegisterPlaylist(std::string name, std::vector<AudioClip*> 
     slot->clips = std::move(clips);
     slot->loop = loop;
     return slot.get();
+}
+
+bool Playlists::ReplaceClips(std::string_view name, std::vector<AudioClip*> clips) {
+    auto it = playlists_.find(name);
+    if (it == playlists_.end()) {
+        WarnOnce("no playlist \"" + std::string(name) + "\"");
+        return false;
+    }
+    std::erase(clips, nullptr);
+    Playlist& playlist = *it->second;
+    playlist.clips = std::move(clips);
+    for (auto& [controllerName, controller] : controllers_) controller->Restart(playlist);
+    return true;
 }
 
 const Playlist* Playlists::FindPlaylist(std::string_view name) const {

@@ -50,6 +50,8 @@ private:
     friend class Playlists;
     struct Deck;
     void Start(AudioSystem& system, const Playlist& playlist);
+    // The playlist's clips changed: decks playing it start over on them.
+    void Restart(const Playlist& playlist);
     void Stop(float fadeSeconds);
     void Update(float seconds);
 
@@ -67,8 +69,13 @@ public:
     Playlists();
     ~Playlists() override;
 
-    // Registers a playlist, replacing the clips of one with the same name.
+    // Registers a playlist, replacing the clips of one with the same name (a controller playing it
+    // goes on with what it plays: see ReplaceClips).
     Playlist* RegisterPlaylist(std::string name, std::vector<AudioClip*> clips, bool loop = true);
+    // Gives the playlist new clips, as when the real music arrives for a stand-in. Every controller
+    // hearing it (playing or fading out) starts over at once on the new first clip, at the fade
+    // level it had, so the swap needs no fade. False, with one warning, for an unknown playlist.
+    bool ReplaceClips(std::string_view playlist, std::vector<AudioClip*> clips);
     const Playlist* FindPlaylist(std::string_view name) const;
     // Makes a controller, or returns the existing one of that name (its settings then unchanged).
     PlaylistController* AddController(std::string name, AudioMixerGroup* group = nullptr, float volume = 1);

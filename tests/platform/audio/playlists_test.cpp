@@ -163,3 +163,43 @@ TEST_F(PlaylistsTest, UnknownNamesWarnOnceAndChangeNothing) {
     EXPECT_EQ(t.log().Count("Track9"), 1);
     EXPECT_EQ(t.log().Count("RadioController"), 1);
 }
+
+TEST_F(PlaylistsTest, ReplacedClipsTakeOverAtOnceAtTheFadeLevel) {
+    // A quarter second of tone, then silence: shows where in the clip the controller is.
+    std::vector<float> burst(2 * kRate, 0.f);
+    const auto tone = Tone("burst tone", 0.25f, 0.5f)->data();
+    std::copy(tone.begin(), tone.end(), burst.begin());
+    AudioClip* real = AudioClip::Create("real", 2 * kRate, 1, kRate, burst);
+    AudioClip* standIn = Tone("stand-in", 1, 0.f);
+    AudioClip* other = Tone("other", 1, 0.f);
+    playlists.RegisterPlaylist("Menu", {standIn});
+    playlists.RegisterPlaylist("Other", {other});
+    auto* ambience = playlists.AddController("AmbiencePlaylistController", mixer->FindGroup("Ambience"));
+    playlists.StartPlaylist("MusicPlaylistController", "Menu");
+    playlists.StartPlaylist("AmbiencePlaylistController", "Track2");
+    t.Frames(100);  // faded in, and well into the stand-in's second loop
+
+    ASSERT_TRUE(playlists.ReplaceClips("Menu", {real}));
+    EXPECT_EQ(music->currentClip(), real);
+    EXPECT_EQ(playlists.FindPlaylist("Menu")->clips, std::vector<AudioClip*>{real});
+    const AudioBuffer heard = Record(30);
+    // From the clip's start at full level, no fade-in (the ambience is on the right only).
+    const float burstLevel = heard.Slice(0.1, 0.2).Rms(kLeft);
+    EXPECT_GT(burstLevel, 0.2f);
+    EXPECT_NEAR(heard.Slice(0, 1.0 / 60).Rms(kLeft) / burstLevel, 1, 0.02f);
+    EXPECT_LT(heard.Slice(0.26, 0.5).Rms(kLeft), 1e-4f) << "the burst is over: the clip began at its start";
+    EXPECT_NEAR(heard.Slice(0.26, 0.5).Rms(kRight) / FullLevel(), 1, 0.01f) << "the other controller plays on";
+    EXPECT_EQ(ambience->currentClip(), rightTone);
+
+    // A playlist fading out when its clips change restarts at the level it has reached.
+    t.Frames(70);
+    playlists.StartPlaylist("MusicPlaylistController", "Other");
+    t.Frames(30);
+    ASSERT_TRUE(playlists.ReplaceClips("Menu", {leftTone}));
+    const AudioBuffer fading = Record(1);
+    EXPECT_NEAR(fading.Rms(kLeft) / FullLevel(), 0.5f - 1.f / 60, 0.03f);
+    EXPECT_EQ(music->currentClip(), other);
+
+    EXPECT_FALSE(playlists.ReplaceClips("Track9", {real}));
+    EXPECT_EQ(t.log().Count("Track9"), 1);
+}
