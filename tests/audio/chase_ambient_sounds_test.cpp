@@ -82,7 +82,10 @@ TEST_F(ChaseLayers, SilentWithoutAFlyingPlayerAndOnceTheChaseIsWon) {
     chaseObject->SetActive(false);  // only its flag is needed here
     auto* chase = chaseObject->AddComponent<ChaseSequence>();
     ChaseSequence::main = chase;
-    t.Seconds(5);
+    for (int i = 0; i < 300; ++i) {
+        player->isDrafting = true;
+        t.Frames(1);
+    }
     ASSERT_GT(windSource->volume, 0.09f);
     chase->winned = true;
     t.Seconds(5);
