@@ -43,10 +43,6 @@ void ChaserPlayer::ExitSpeedBoost() {
     if (LargeTunnelFXController* large = LargeTunnelFXController::_instance.get().get()) large->FadeOutLarge();
 }
 
-// Swipes, the half roll and the tricks join here with the tunnels.
-void ChaserPlayer::OnSwipeLeft() {}
-void ChaserPlayer::OnSwipeRight() {}
-
 void ChaserPlayer::Awake() {
     if (ChaserPlayer* live = main.get().get(); live && live != this) {
         _duplicate = true;
@@ -94,12 +90,12 @@ void ChaserPlayer::Update() {
     if (_duplicate) return;
     const float dt = Time::deltaTime;
     TouchPrompt();
-    UpdateTunnelState();
+    UpdateTunnelState(dt);
     if (_birdAnimator) _birdAnimator->SetBool(_boostingHash, isBoosting() || isGlobalSpeedTricking);
     if (Time::timeScale < 0.05f || dt <= 0) return;
 
     MovementStep(dt);
-    DetectContrails();
+    DetectContrails(dt);
     wasTouching = isTouching;
     MotionEstimates(dt);
     AnimationStep(dt);
@@ -115,16 +111,6 @@ void ChaserPlayer::TouchPrompt() {
         chase_host::DeactivateMenus();
     }
 }
-
-// The tunnel window, stun immunity, roll-zone edges, missed tunnels and the tunnel glow join here
-// with the tunnels; until then the bird is never in a roll zone.
-void ChaserPlayer::UpdateTunnelState() {}
-
-// Calling out to and recruiting the chased birds joins here with the chased birds.
-void ChaserPlayer::ReachBirds() {}
-
-// Drafting in the chased birds' contrails joins here with their contrail markers.
-void ChaserPlayer::DetectContrails() {}
 
 void ChaserPlayer::MotionEstimates(float dt) {
     const Vector3 local = transform().localPosition;

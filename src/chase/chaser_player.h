@@ -131,8 +131,14 @@ public:
 
     // Adds to the shared stun time unless immune.
     void Stun(float duration);
+    // One call per swipe. In the roll zone, with no boost or trick window running and the tunnel
+    // asking for that side (or either), the swipe tricks; anywhere else the bird only tips halfway.
     void OnSwipeLeft();
     void OnSwipeRight();
+    // The tunnel's trick: speed window plus boost fuel.
+    void SpeedTrick();
+    // A trick tunnel's trick: the speed window only.
+    void GlobalSpeedTrick();
     void Cawk();
     void ExitSpeedBoost();
     void TurnOnTouchPopup() { _touched = false; }
@@ -143,10 +149,12 @@ public:
 
 private:
     void TouchPrompt();
-    void UpdateTunnelState();
+    void UpdateTunnelState(float dt);
     void MovementStep(float dt);
     void ReachBirds();
-    void DetectContrails();
+    void DetectContrails(float dt);
+    void RecordAssistPoint();
+    void Swipe(bool right);
     void MotionEstimates(float dt);
     void AnimationStep(float dt);
     void FollowTargets(float dt);

@@ -74,7 +74,7 @@ void BuildCheckpoints(const CourseFile& course, const engine::Spline& spline);
 //                                  ChaseBossBird, Animator, FlyingBirdAnimator, WingtipContrailController
 //         Banking/BirdModel        the kind's model, with the noise mover (BrownianMotion)
 //         BodyContrail             BirdContrail + TrailRenderer
-//         Contrail                 ChasedBirdBehind: its markers are under the root "<name> Contrail"
+//         Contrail                 ChasedBirdBehind: its 180 markers are root objects "<name> Contrail"
 //         BoostRing                SmokeBoostRing, hidden (birds with `boostRing`)
 //     <perch name> Bird SplineRig/<perch name> Bird   a hidden chased bird with a spawn rule that never spawns
 //   Perches

@@ -1,6 +1,8 @@
 #include "content/chase/course_file.h"
 
+#include <climits>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -24,8 +26,8 @@ public:
 
     bool Root(const json& root) {
         if (!c.Object(root, "", {"course", "splineSpeed", "useCameraClip", "cameraClip", "chaseReachDistance", "player",
-                                 "sharedAssets", "camera", "flockFormation", "chasedBirds", "rings", "hazards",
-                                 "checkpoints", "triggers", "tutorial", "terrain"}))
+                                 "sharedAssets", "camera", "flockFormation", "chasedBirds", "perches", "rings", "hazards",
+                                 "bushes", "checkpoints", "triggers", "tutorial", "terrain"}))
             return false;
         auto course_ = root.find("course");
         if (course_ == root.end()) return c.Fail("course", "missing");
@@ -39,6 +41,9 @@ public:
         if (auto it = root.find("sharedAssets"); it != root.end() && !Shared(*it, "sharedAssets")) return false;
         if (auto it = root.find("camera"); it != root.end() && !Camera(*it, "camera")) return false;
         if (auto it = root.find("flockFormation"); it != root.end() && !Formation(*it, "flockFormation")) return false;
+        if (!CourseObstacles(root)) return false;
+        if (!Checkpoints(root)) return false;
+        if (!ChasedBirds(root) || !Perches(root)) return false;
         return Reserved(root);
     }
 
@@ -138,8 +143,11 @@ private:
 
     bool Formation(const json& value, const std::string& path) {
         auto& f = course.formation;
-        if (!c.Object(value, path, {"scale", "slots"})) return false;
-        if (!c.Number(value, path, "scale", f.scale, 0.001f, kBig)) return false;
+        if (!c.Object(value, path, {"scale", "slots", "ringSpeed", "ringHeight"})) return false;
+        if (!c.Number(value, path, "scale", f.scale, 0.001f, kBig) ||
+            !c.Number(value, path, "ringSpeed", f.ringSpeed, -3600, 3600) ||
+            !c.Number(value, path, "ringHeight", f.ringHeight, 0.01f, 100))
+            return false;
         auto slots = value.find("slots");
         if (slots == value.end()) return true;
         const std::string at = JsonChecker::Member(path, "slots");
@@ -154,23 +162,6 @@ private:
 
     // Sections the later parts of the chase read; their inner shape is checked when they are built.
     bool Reserved(const json& root) {
-        const std::pair<const char*, json*> arrays[] = {{"chasedBirds", &course.chasedBirds}, {"rings", &course.rings},
-                                                         {"hazards", &course.hazards}, {"checkpoints", &course.checkpoints},
-                                                         {"triggers", &course.triggers}};
-        for (auto& [key, out] : arrays) {
-            auto it = root.find(key);
-            if (it == root.end()) continue;
-            if (!c.Array(*it, key)) return false;
-            *out = *it;
-        }
-        for (size_t i = 0; i < course.chasedBirds.size(); ++i) {
-            const std::string at = JsonChecker::Element("chasedBirds", i);
-            const json& bird = course.chasedBirds[i];
-            if (!bird.is_object()) return c.Fail(at, "expected an object");
-            std::string kind;
-            if (!c.String(bird, at, "kind", kind, true)) return false;
-            if (!BirdKindExists(kind)) return c.Fail(JsonChecker::Member(at, "kind"), fmt::format("no bird kind \"{}\"", kind));
-        }
         if (auto it = root.find("tutorial"); it != root.end()) {
             if (!it->is_null() && !it->is_object()) return c.Fail("tutorial", "expected an object or null");
             course.tutorial = *it;
@@ -182,6 +173,293 @@ private:
             course.terrain = *it;
         }
         return true;
+    }
+
+    // The flock checkpoints: gates that demand a flock size.
+    bool Checkpoints(const json& root) {
+        return Entries(root, "checkpoints", course.checkpoints, &CourseReader::Checkpoint);
+    }
+
+    bool Checkpoint(const json& value, const std::string& path, int index, CheckpointSetup& g) {
+        if (!c.Object(value, path, {"name", "at", "offset", "requiredBirds", "width", "height"})) return false;
+        if (!Name(value, path, g.name, fmt::format("Checkpoint {}", index + 1)) || !Place(value, path, g.place))
+            return false;
+        if (!value.contains("requiredBirds")) return c.Fail(JsonChecker::Member(path, "requiredBirds"), "missing");
+        return c.Integer(value, path, "requiredBirds", g.requiredBirds, 0, 1000) &&
+               c.Number(value, path, "width", g.width, 2, 1000) && c.Number(value, path, "height", g.height, 1, 1000);
+    }
+
+    // What the player meets along the course: hazards, bushes, rings and triggers.
+    bool CourseObstacles(const json& root) {
+        return Entries(root, "hazards", course.hazards, &CourseReader::Hazard) &&
+               Entries(root, "bushes", course.bushes, &CourseReader::Bush) &&
+               Entries(root, "rings", course.rings, &CourseReader::Ring) &&
+               Entries(root, "triggers", course.triggers, &CourseReader::Trigger);
+    }
+
+    template <class Setup>
+    bool Entries(const json& root, const char* key, std::vector<Setup>& out,
+                 bool (CourseReader::*read)(const json&, const std::string&, int, Setup&)) {
+        auto it = root.find(key);
+        if (it == root.end()) return true;
+        if (!c.Array(*it, key)) return false;
+        for (size_t i = 0; i < it->size(); ++i) {
+            Setup setup;
+            if (!(this->*read)((*it)[i], JsonChecker::Element(key, i), static_cast<int>(i), setup)) return false;
+            out.push_back(std::move(setup));
+        }
+        return true;
+    }
+
+    // `at` and `offset` of `value`; `at` is required unless a default is given.
+    bool Place(const json& value, const std::string& path, CoursePlace& out, std::optional<float> defaultAt = {}) {
+        if (defaultAt) out.at = *defaultAt;
+        return c.Number(value, path, "at", out.at, 0, 1, !defaultAt) && c.Vector(value, path, "offset", out.offset);
+    }
+
+    // A place of a hazard's own (its ends, its fart trigger): what it leaves out stays as in `out`.
+    bool SubPlace(const json& value, const std::string& path, CoursePlace& out) {
+        return c.Object(value, path, {"at", "offset"}) && Place(value, path, out, out.at);
+    }
+
+    bool Name(const json& value, const std::string& path, std::string& out, std::string fallback) {
+        out = std::move(fallback);
+        if (!c.String(value, path, "name", out)) return false;
+        if (out.empty()) return c.Fail(JsonChecker::Member(path, "name"), "must not be empty");
+        return true;
+    }
+
+    // A string member naming one of `names`; `out` becomes its index.
+    bool Choice(const json& value, const std::string& path, std::string_view key,
+                std::initializer_list<std::string_view> names, int& out, bool required = false) {
+        std::string text;
+        if (!c.String(value, path, key, text, required)) return false;
+        if (!value.contains(std::string(key))) return true;
+        int index = 0;
+        std::string listed;
+        for (std::string_view name : names) {
+            if (name == text) {
+                out = index;
+                return true;
+            }
+            listed += fmt::format("{}\"{}\"", index++ == 0 ? "" : ", ", name);
+        }
+        return c.Fail(JsonChecker::Member(path, key), fmt::format("\"{}\" is not one of {}", text, listed));
+    }
+
+    bool Hazard(const json& value, const std::string& path, int index, HazardSetup& h) {
+        if (!c.Object(value, path, {"name", "at", "offset", "rotation", "prop", "propSize", "seed", "dangerZoneSize",
+                                    "stunDurration", "ignoreY", "move", "preceder", "fartTrigger"}))
+            return false;
+        int prop = 0;
+        h.seed = index + 1;
+        if (!Name(value, path, h.name, fmt::format("Hazard {}", index + 1)) || !Place(value, path, h.place) ||
+            !c.Vector(value, path, "rotation", h.rotation) ||
+            !Choice(value, path, "prop", {"boulder", "log", "none"}, prop) ||
+            !c.Number(value, path, "propSize", h.propSize, 0.01f, 1000) ||
+            !c.Integer(value, path, "seed", h.seed, 0, INT_MAX) ||
+            !c.Number(value, path, "dangerZoneSize", h.dangerZoneSize, 0.01f, 1000) ||
+            !c.Number(value, path, "stunDurration", h.stunDurration, 0, 60) || !c.Bool(value, path, "ignoreY", h.ignoreY))
+            return false;
+        h.prop = static_cast<HazardSetup::Prop>(prop);
+        // The hazard's own places start at its place.
+        h.origin = h.destination = h.preceder = h.fartTrigger = h.place;
+        if (auto it = value.find("move"); it != value.end() && !HazardMove(*it, JsonChecker::Member(path, "move"), h))
+            return false;
+        if (auto it = value.find("preceder");
+            it != value.end() && !HazardPreceder(*it, JsonChecker::Member(path, "preceder"), h))
+            return false;
+        if (auto it = value.find("fartTrigger"); it != value.end()) {
+            h.isActiveGesture = true;
+            if (!SubPlace(*it, JsonChecker::Member(path, "fartTrigger"), h.fartTrigger)) return false;
+        }
+        return true;
+    }
+
+    bool HazardMove(const json& value, const std::string& path, HazardSetup& h) {
+        if (!c.Object(value, path, {"origin", "destination", "travelDurration", "pingPong"})) return false;
+        h.shouldMove = true;
+        if (auto it = value.find("origin"); it != value.end() && !SubPlace(*it, JsonChecker::Member(path, "origin"), h.origin))
+            return false;
+        auto destination = value.find("destination");
+        if (destination == value.end()) return c.Fail(JsonChecker::Member(path, "destination"), "missing");
+        return SubPlace(*destination, JsonChecker::Member(path, "destination"), h.destination) &&
+               c.Number(value, path, "travelDurration", h.travelDurration, 0.01f, 3600) &&
+               c.Bool(value, path, "pingPong", h.pingPong);
+    }
+
+    bool HazardPreceder(const json& value, const std::string& path, HazardSetup& h) {
+        if (!c.Object(value, path, {"at", "offset", "starterRange", "camDurration", "cameraLook"})) return false;
+        h.usesPreceder = true;
+        return Place(value, path, h.preceder, h.preceder.at) &&
+               c.Number(value, path, "starterRange", h.starterRange, 0.01f, 10000) &&
+               c.Number(value, path, "camDurration", h.precederCamDurration, 0, 60) &&
+               c.Bool(value, path, "cameraLook", h.precederCameraLook);
+    }
+
+    bool Bush(const json& value, const std::string& path, int index, BushSetup& b) {
+        if (!c.Object(value, path, {"name", "at", "offset", "rotation", "size", "seed"})) return false;
+        b.seed = index + 1;
+        return Name(value, path, b.name, fmt::format("Bush {}", index + 1)) && Place(value, path, b.place) &&
+               c.Vector(value, path, "rotation", b.rotation) && c.Number(value, path, "size", b.size, 0.01f, 100) &&
+               c.Integer(value, path, "seed", b.seed, 0, INT_MAX);
+    }
+
+    bool Ring(const json& value, const std::string& path, int index, RingSetup& r) {
+        if (!c.Object(value, path, {"name", "at", "offset", "rotation", "trick", "direction", "tutorial", "scale"}))
+            return false;
+        int direction = 0;
+        if (!Name(value, path, r.name, fmt::format("Ring {}", index + 1)) || !Place(value, path, r.place) ||
+            !c.Vector(value, path, "rotation", r.rotation) || !c.Bool(value, path, "trick", r.isTrick) ||
+            !Choice(value, path, "direction", {"omni", "left", "right"}, direction) ||
+            !c.Bool(value, path, "tutorial", r.tutorialQuicktime) || !c.Number(value, path, "scale", r.scale, 0.01f, 100))
+            return false;
+        r.direction = static_cast<SwipeDir>(direction);
+        return true;
+    }
+
+    bool Trigger(const json& value, const std::string& path, int index, TriggerSetup& t) {
+        if (!c.Object(value, path, {"type", "name", "at", "offset", "rotation", "size", "stormTarget", "soundGroup",
+                                    "action"}))
+            return false;
+        int type = 0;
+        if (!Choice(value, path, "type", {"storm", "sound", "finish"}, type, true)) return false;
+        t.type = static_cast<TriggerSetup::Type>(type);
+        static constexpr const char* kTypeNames[] = {"Storm", "Sound", "Finish"};
+        if (!Name(value, path, t.name, fmt::format("{} Trigger {}", kTypeNames[type], index + 1)) ||
+            !Place(value, path, t.place) || !c.Vector(value, path, "rotation", t.rotation) ||
+            !c.Vector(value, path, "size", t.size))
+            return false;
+        if (t.size.x <= 0 || t.size.y <= 0 || t.size.z <= 0)
+            return c.Fail(JsonChecker::Member(path, "size"), "every side must be above 0");
+        // Each kind's own members, and no other kind's.
+        const bool storm = t.type == TriggerSetup::Type::Storm, sound = t.type == TriggerSetup::Type::Sound;
+        for (const auto& [key, allowed] : {std::pair{"stormTarget", storm}, {"soundGroup", sound}, {"action", sound}})
+            if (!allowed && value.contains(key))
+                return c.Fail(JsonChecker::Member(path, key), fmt::format("not a member of a \"{}\" trigger",
+                                                                          value["type"].get<std::string>()));
+        if (storm) return c.Number(value, path, "stormTarget", t.stormTarget, 0, 1);
+        if (!sound) return true;
+        int action = 0;
+        if (!c.String(value, path, "soundGroup", t.soundGroup, true) ||
+            !Choice(value, path, "action", {"play", "stop"}, action))
+            return false;
+        if (t.soundGroup.empty()) return c.Fail(JsonChecker::Member(path, "soundGroup"), "must not be empty");
+        t.stopSound = action == 1;
+        return true;
+    }
+
+    // The chased birds: wild birds and bosses, with their spawn rules, wandering and tunnels.
+    bool ChasedBirds(const json& root) {
+        auto it = root.find("chasedBirds");
+        if (it == root.end()) return true;
+        if (!c.Array(*it, "chasedBirds")) return false;
+        int wild = 0;
+        for (size_t i = 0; i < it->size(); ++i) {
+            ChasedBirdSetup bird;
+            bird.birdIdNum = wild;
+            if (!ReadChasedBird((*it)[i], JsonChecker::Element("chasedBirds", i), static_cast<int>(i), bird)) return false;
+            if (bird.role == ChasedBirdSetup::Role::Wild) ++wild;
+            course.chasedBirdSetups.push_back(std::move(bird));
+        }
+        course.chasedBirds = *it;
+        return true;
+    }
+
+    bool ReadChasedBird(const json& value, const std::string& path, int index, ChasedBirdSetup& b) {
+        if (!c.Object(value, path, {"name", "kind", "role", "birdIdNum", "safetyDelay", "laneChangeRange", "swipeMode",
+                                    "fartDelay", "fartDelayRandom", "spawn", "laneWidth", "minChangeLaneTime",
+                                    "maxChangeLaneTime", "panSpeed", "noiseAmount", "reachDistance", "playerBoostPower",
+                                    "speedBoostSpeed", "deadZones", "maxFartDurration", "fartRadius", "boostRing"}))
+            return false;
+        int role = 0, swipeMode = 0;
+        if (!Name(value, path, b.name, fmt::format("Bird {}", index + 1)) || !BirdKind(value, path, b.kind) ||
+            !Choice(value, path, "role", {"wild", "boss"}, role))
+            return false;
+        b.role = static_cast<ChasedBirdSetup::Role>(role);
+        // Each role's own members, and not the other's.
+        const bool boss = b.role == ChasedBirdSetup::Role::Boss;
+        for (const auto& [key, allowed] : {std::pair{"birdIdNum", !boss}, {"safetyDelay", !boss}, {"swipeMode", boss}, {"fartDelay", boss}, {"fartDelayRandom", boss}})
+            if (!allowed && value.contains(key))
+                return c.Fail(JsonChecker::Member(path, key), fmt::format("not a member of a \"{}\" bird", boss ? "boss" : "wild"));
+        if (!c.Integer(value, path, "birdIdNum", b.birdIdNum, 0, 1000) ||
+            !c.Number(value, path, "safetyDelay", b.safetyDelay, 0, 3600) || !Range2(value, path, "laneChangeRange", b.laneChangeMin, b.laneChangeMax) ||
+            !Choice(value, path, "swipeMode", {"omni", "barrels", "random"}, swipeMode) ||
+            !c.Number(value, path, "fartDelay", b.fartDelay, 0, 3600) ||
+            !c.Number(value, path, "fartDelayRandom", b.fartDelayRandom, 0, 3600))
+            return false;
+        b.swipeMode = static_cast<SwipeMode>(swipeMode);
+        if (b.fartDelayRandom > b.fartDelay)
+            return c.Fail(JsonChecker::Member(path, "fartDelayRandom"), "must not be above fartDelay (a delay would go below 0)");
+        if (auto it = value.find("spawn"); it != value.end() && !SpawnRule(*it, JsonChecker::Member(path, "spawn"), b))
+            return false;
+        if (!c.Number(value, path, "laneWidth", b.laneWidth, 0, 100) ||
+            !c.Number(value, path, "minChangeLaneTime", b.minChangeLaneTime, 0, 3600) ||
+            !c.Number(value, path, "maxChangeLaneTime", b.maxChangeLaneTime, 0, 3600) ||
+            !c.Number(value, path, "panSpeed", b.panSpeed, 0, 1000) || !c.Number(value, path, "noiseAmount", b.noiseAmount, 0, 100) ||
+            !c.Number(value, path, "reachDistance", b.reachDistance, 0, 1000) ||
+            !c.Number(value, path, "playerBoostPower", b.playerBoostPower, 0, 100) ||
+            !c.Number(value, path, "speedBoostSpeed", b.speedBoostSpeed, 0, 1000) ||
+            !c.Number(value, path, "maxFartDurration", b.maxFartDurration, 0, 3600) ||
+            !c.Number(value, path, "fartRadius", b.fartRadius, 0, 100) || !c.Bool(value, path, "boostRing", b.boostRing))
+            return false;
+        if (b.minChangeLaneTime > b.maxChangeLaneTime)
+            return c.Fail(JsonChecker::Member(path, "maxChangeLaneTime"), "must not be below minChangeLaneTime");
+        auto zones = value.find("deadZones");
+        if (zones == value.end()) return true;
+        const std::string at = JsonChecker::Member(path, "deadZones");
+        if (!c.Array(*zones, at)) return false;
+        for (size_t i = 0; i < zones->size(); ++i) {
+            const std::string zoneAt = JsonChecker::Element(at, i);
+            const json& zone = (*zones)[i];
+            ChasedBirdSetup::DeadZone z;
+            if (!c.Object(zone, zoneAt, {"name", "start", "end"}) ||
+                !Name(zone, zoneAt, z.name, fmt::format("Dead zone {}", i + 1)) ||
+                !c.Number(zone, zoneAt, "start", z.start, 0, 1, true) || !c.Number(zone, zoneAt, "end", z.end, 0, 1, true))
+                return false;
+            if (z.end <= z.start) return c.Fail(JsonChecker::Member(zoneAt, "end"), "must be above start");
+            b.deadZones.push_back(std::move(z));
+        }
+        return true;
+    }
+
+    bool SpawnRule(const json& value, const std::string& path, ChasedBirdSetup& b) {
+        return c.Object(value, path, {"enabled", "withBirdCount", "birdCount", "delay", "offset", "lookAtWhenSpawn",
+                                      "panelPopup"}) &&
+               c.Bool(value, path, "enabled", b.spawnEnabled) && c.Bool(value, path, "withBirdCount", b.spawnWithBirdCount) &&
+               c.Integer(value, path, "birdCount", b.birdCount, 0, 1000) &&
+               c.Number(value, path, "delay", b.spawnDelay, 0, 3600) && c.Vector(value, path, "offset", b.spawnOffset) &&
+               c.Bool(value, path, "lookAtWhenSpawn", b.lookAtWhenSpawn) && c.Bool(value, path, "panelPopup", b.panelPopup);
+    }
+
+    // A pair [min, max] of numbers, each 0..3600, min not above max.
+    bool Range2(const json& value, const std::string& path, std::string_view key, float& min, float& max) {
+        auto it = value.find(std::string(key));
+        if (it == value.end()) return true;
+        const std::string at = JsonChecker::Member(path, key);
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+            return c.Fail(at, "expected an array of 2 numbers");
+        const float lo = (*it)[0].get<float>(), hi = (*it)[1].get<float>();
+        if (lo < 0 || hi > 3600 || lo > hi) return c.Fail(at, "expected [min, max] with 0 <= min <= max <= 3600");
+        min = lo;
+        max = hi;
+        return true;
+    }
+
+    bool BirdKind(const json& value, const std::string& path, std::string& out) {
+        if (!c.String(value, path, "kind", out, true)) return false;
+        if (!BirdKindExists(out)) return c.Fail(JsonChecker::Member(path, "kind"), fmt::format("no bird kind \"{}\"", out));
+        return true;
+    }
+
+    // Birds waiting beside the course.
+    bool Perches(const json& root) { return Entries(root, "perches", course.perches, &CourseReader::Perch); }
+
+    bool Perch(const json& value, const std::string& path, int index, PerchSetup& p) {
+        return c.Object(value, path, {"name", "kind", "at", "offset", "rotation", "radius"}) &&
+               Name(value, path, p.name, fmt::format("Perch {}", index + 1)) && BirdKind(value, path, p.kind) &&
+               Place(value, path, p.place) && c.Vector(value, path, "rotation", p.rotation) &&
+               c.Number(value, path, "radius", p.radius, 0.01f, 100);
     }
 
     JsonChecker& c;

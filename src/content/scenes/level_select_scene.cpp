@@ -21,7 +21,7 @@
 //                               before its first frame
 //   LevelSelectController
 //   LevelSelectCanvas           LevelSelectUI (levelSelectUI)
-//     LevelSelectOverlay        levelSelectCgroup: MapTitle, MapHint
+//     LevelSelectOverlay        levelSelectCgroup: the title band MapTitle and its hint
 //     LevelSelectPanel          LevelSelectPanel on the card: LevelSelect_LevelNumber,
 //                               LevelSelect_LevelTitle, LevelSelect_AuxInfo, LockedLevelPanel,
 //                               buttons LevelSelect_PlayButton, FlockViewButton,
@@ -43,6 +43,7 @@
 #include "content/ui_kit.h"
 #include "content/world/low_poly.h"
 #include "content/world/scatter.h"
+#include "content/world/terrain_shape.h"
 #include "content/world/world.h"
 #include "content/world/world_assets.h"
 #include "flock/flock_formation.h"
@@ -235,6 +236,37 @@ void AddMarker(LowPolyMesh& m, const Color& banner, engine::RandomStream& rng) {
 
 engine::Material* GlowMaterial() {
     return SharedMaterial("LevelSelect/Glow", "Standard", Color::white, {0.55f, 0.55f, 0.5f, 1}, false);
+}
+
+// A terrain's river runs on past its ground into the next valley; the map's own river narrows to
+// nothing before the valley ends instead.
+void KeepRiverInside(const Region& region) {
+    Transform* water = region.terrain->transform().Find("Water");
+    if (!water) return;
+    water->gameObject().SetActive(false);
+    const world::TerrainShape shape(region.style, 1);
+    const float halfWidth = shape.riverHalfWidth() + 3;
+    const float z0 = region.course.front().z - 20, z1 = region.course.back().z + 20;
+    const float y = kCourseHeight - region.style.clearanceHeight + world::TerrainShape::kWaterLevel;
+    LowPolyMesh river;
+    engine::RandomStream rng(7);
+    const int steps = static_cast<int>((z1 - z0) / 10);
+    auto width = [&](float z) { return halfWidth * std::clamp(std::min(z - z0, z1 - z) / 30.f, 0.f, 1.f); };
+    for (int i = 0; i < steps; ++i) {
+        const float za = z0 + (z1 - z0) * i / steps, zb = z0 + (z1 - z0) * (i + 1) / steps;
+        const float wa = width(za), wb = width(zb);
+        for (int k = 0; k < 2; ++k) {
+            const float sa = k == 0 ? -wa : 0, sb = k == 0 ? -wb : 0, ea = k == 0 ? 0 : wa, eb = k == 0 ? 0 : wb;
+            const Vector3 below{0, y - 1, za};
+            const Color c = world::Jitter(world::Shade(region.style.ground.water, k == 0 ? 0.96f : 1.04f), rng, 0.03f);
+            river.OutwardTriangle({sa, y, za}, {sb, y, zb}, {eb, y, zb}, below, c);
+            river.OutwardTriangle({sa, y, za}, {eb, y, zb}, {ea, y, za}, below, c);
+        }
+    }
+    GameObject* go = Drawn("River", &region.terrain->transform(),
+                           CachedMesh(std::string("LevelSelect/River/") + region.name, [&](LowPolyMesh& m) { m = river; }),
+                           world::VertexLitMaterial());
+    go->layer = region.terrain->layer;
 }
 
 // ---- Levels -------------------------------------------------------------------------------------
@@ -431,7 +463,7 @@ LevelSelectScrollWrapper* ScrollWrapper(const char* suffix, std::vector<Vector3>
     GameObject* go = GameObject::Create(std::string("ScrollWrapper_") + suffix);
     auto* wrapper = go->AddComponent<LevelSelectScrollWrapper>();
     wrapper->cameraSpline = spline;
-    wrapper->sensitivity = 45;
+    wrapper->sensitivity = 32;
     wrapper->dist = LevelSelectScrollWrapper::kMargin;
     go->transform().SetPosition(spline->GetWorldPosition(spline->DistanceToTF(wrapper->dist)));
     GameObject* camObject = GameObject::Create(std::string("ScrollCam_") + suffix, &go->transform());
@@ -444,7 +476,7 @@ LevelSelectScrollWrapper* ScrollWrapper(const char* suffix, std::vector<Vector3>
 
 // Two splines over the map, the second going on where the first ends; a camera 60 m over the
 // valleys climbs over the ridges between them.
-LevelSelectScrollWrapper* BuildScrollCameras(const std::vector<Region>& regions, const std::vector<LevelSelectable*>& levels) {
+LevelSelectScrollWrapper* BuildScrollCameras(const std::vector<Region>& regions) {
     std::vector<Vector3> points;
     const float back = 75;  // the camera looks this far ahead of where it is
     for (size_t r = 0; r < regions.size(); ++r) {
@@ -453,8 +485,12 @@ LevelSelectScrollWrapper* BuildScrollCameras(const std::vector<Region>& regions,
             const float ridge = (regions[r - 1].course.back().z + course.front().z) * 0.5f;
             points.push_back({0, 95, ridge - back});
         }
-        for (const Vector3& p : course) points.push_back({p.x * 0.4f, 58, p.z - back});
+        // The map's ends: the camera rests with the first (last) level in view.
+        const size_t from = r == 0 ? 1 : 0, to = r + 1 == regions.size() ? course.size() - 1 : course.size();
+        for (size_t i = from; i < to; ++i) points.push_back({course[i].x * 0.4f, 58, course[i].z - back});
     }
+    points.front().z -= 2 * LevelSelectScrollWrapper::kMargin;
+    points.back().z += LevelSelectScrollWrapper::kMargin;
     const size_t split = points.size() / 2;
     std::vector<Vector3> a(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(split + 1));
     std::vector<Vector3> b(points.begin() + static_cast<std::ptrdiff_t>(split), points.end());
@@ -466,16 +502,17 @@ LevelSelectScrollWrapper* BuildScrollCameras(const std::vector<Region>& regions,
     first->topLink = second;
     second->bottomLink = first;
     second->gameObject().SetActive(false);
-    (void)levels;
     return first;
 }
 
 // ---- Flock viewer -------------------------------------------------------------------------------
 
-constexpr int kBirdsPerBranch = 6;
-constexpr float kBirdSpacing = 0.74f;
-constexpr float kBranchSpacing = 1.15f;
-constexpr float kBirdScale = 0.62f;
+// The flock stands on tiers of perches rising away from the camera, like a choir on its steps:
+// the first birds on the front perch, nearest and largest, each perch filled from its middle out.
+constexpr int kBirdsPerTier = 4;
+constexpr float kBirdSpacing = 0.78f;
+constexpr float kTierRise = 0.58f, kTierDepth = 0.95f;
+constexpr float kBirdScale = 0.7f;
 
 int CollectableBirdCount() {
     size_t n = 0;
@@ -483,30 +520,27 @@ int CollectableBirdCount() {
     return static_cast<int>(n);
 }
 
-// The slots, branch by branch from the middle of the tree outward, each branch filled from its
-// middle outward, so a small flock gathers in the centre of the view. Birds face -z.
-std::vector<Vector3> FlockSlots(int branches) {
-    std::vector<int> order;
-    const int mid = (branches - 1) / 2;
-    for (int k = 0; static_cast<int>(order.size()) < branches; ++k) {
-        if (mid + k < branches) order.push_back(mid + k);
-        if (k > 0 && mid - k >= 0) order.push_back(mid - k);
-    }
+Vector3 TierCentre(int tier) { return {0, tier * kTierRise, tier * kTierDepth}; }
+// Farther perches are a little wider, as the view widens with distance.
+float TierSpacing(int tier) { return kBirdSpacing * (1 + 0.05f * tier); }
+
+std::vector<Vector3> FlockSlots(int tiers) {
     std::vector<Vector3> slots;
-    for (int branch : order)
-        for (int k = 0; k < kBirdsPerBranch; ++k) {
+    for (int tier = 0; tier < tiers; ++tier)
+        for (int k = 0; k < kBirdsPerTier; ++k) {
             const float side = k % 2 == 0 ? 1.f : -1.f;
-            const float x = (0.5f + static_cast<float>(k / 2)) * kBirdSpacing * side;
-            slots.push_back({x, static_cast<float>(branch) * kBranchSpacing + 0.12f, 0});
+            // Every other perch sits half a place over, so the birds behind show between.
+            const float x = (0.5f + static_cast<float>(k / 2)) * TierSpacing(tier) * side + (tier % 2 == 0 ? 0 : 0.2f);
+            slots.push_back(TierCentre(tier) + Vector3{x, 0.1f, 0});
         }
     return slots;
 }
 
-const engine::Prefab* FormationTemplate(int branches) {
+const engine::Prefab* FormationTemplate(int tiers) {
     auto& assets = engine::World::current().assets();
-    const std::string name = "LevelSelect/FlockFormation/" + std::to_string(branches);
+    const std::string name = "LevelSelect/FlockFormation/" + std::to_string(tiers);
     if (auto* p = assets.Find<engine::Prefab>(name)) return p;
-    const std::vector<Vector3> slots = FlockSlots(branches);
+    const std::vector<Vector3> slots = FlockSlots(tiers);
     return assets.Create<engine::Prefab>(name, name, [slots](GameObject& root) {
         for (size_t i = 0; i < slots.size(); ++i) {
             GameObject* slot = GameObject::Create("Slot " + std::to_string(i), &root.transform());
@@ -547,9 +581,10 @@ void RegisterFlockBirdTemplates() {
             GameObject* model = birds::BuildBirdModel(&root.transform(), *kind);
             model->transform().localPosition = {0, 0.22f, 0};
             GameObject* camObject = GameObject::Create("BirdCam", &root.transform());
-            camObject->transform().localPosition = {0.35f, 0.55f, 1.75f};
+            // From above in front, the valley far below behind the bird, which sits above the card.
+            camObject->transform().localPosition = {0.9f, 2.5f, 3.2f};
             camObject->transform().localRotation =
-                Quaternion::LookRotation(Vector3{0, 0.3f, 0} - camObject->transform().localPosition) * Quaternion::Euler(9, 0, 0);
+                Quaternion::LookRotation(Vector3{0, 0.45f, 0} - camObject->transform().localPosition) * Quaternion::Euler(8, 0, 0);
             auto* cam = camObject->AddComponent<engine::VirtualCamera>();
             cam->lens.fieldOfView = 40;
             camObject->SetActive(false);
@@ -558,48 +593,51 @@ void RegisterFlockBirdTemplates() {
     }
 }
 
-// A tree of bare branches to perch on, branch 0 at the bottom.
-void AddPerchTree(LowPolyMesh& m, int branches, engine::RandomStream& rng) {
-    const Color bark = Hex("#7A5536"), barkDark = Hex("#5A3D27");
-    const float top = branches * kBranchSpacing + 1.2f;
-    world::AddFrustum(m, {0, -2.5f, 0.75f}, 0.55f, 0.3f, top + 2.5f, 7, barkDark, bark);
-    const float half = (kBirdsPerBranch / 2) * kBirdSpacing + 0.4f;
-    for (int b = 0; b < branches; ++b) {
-        const float y = b * kBranchSpacing;
-        for (float side : {-1.f, 1.f}) {
-            // A slightly tapering log from the trunk out, lying along x.
-            const Vector3 from{0, y, 0.4f}, to{side * half, y + rng.Range(-0.05f, 0.1f), 0};
-            const Vector3 along = to - from;
-            const auto frame = engine::Matrix4x4::TRS(from, Quaternion::LookRotation(along) * Quaternion::Euler(90, 0, 0), Vector3::one);
-            LowPolyMesh log;
-            world::AddFrustum(log, {0, 0, 0}, 0.11f, 0.07f, along.magnitude(), 6, world::Jitter(bark, rng), bark);
-            m.Append(log, frame);
-        }
-        // Leaf tufts at the tips.
+// The perches: a log per tier on two leaning side rails, leafy ends, a tree behind the top.
+void AddPerches(LowPolyMesh& m, int tiers, engine::RandomStream& rng) {
+    const Color bark = Hex("#7A5536"), barkDark = Hex("#5A3D27"), leaf = Hex("#3F8A4A");
+    auto log = [&](const Vector3& from, const Vector3& to, float r0, float r1, const Color& c) {
+        const Vector3 along = to - from;
+        LowPolyMesh piece;
+        world::AddFrustum(piece, {0, 0, 0}, r0, r1, along.magnitude(), 6, world::Jitter(c, rng), c);
+        m.Append(piece, engine::Matrix4x4::TRS(from, Quaternion::LookRotation(along) * Quaternion::Euler(90, 0, 0), Vector3::one));
+    };
+    const Vector3 top = TierCentre(tiers - 1);
+    for (int tier = 0; tier < tiers; ++tier) {
+        const float half = (kBirdsPerTier / 2) * TierSpacing(tier) + 0.55f;
+        const Vector3 c = TierCentre(tier) + Vector3{0, -0.05f, 0};
+        log(c + Vector3{-half, 0, 0}, c + Vector3{half, 0.02f, 0}, 0.1f, 0.09f, bark);
         for (float side : {-1.f, 1.f})
-            world::AddBlob(m, {side * (half + 0.25f), y + 0.15f, 0.1f}, {0.45f, 0.32f, 0.4f}, 1, 0.25f, Hex("#3F8A4A"), rng);
+            world::AddBlob(m, c + Vector3{side * (half + 0.15f), 0.12f, 0}, {0.42f, 0.3f, 0.36f}, 1, 0.25f, leaf, rng);
     }
-    world::AddBlob(m, {0, top + 0.4f, 0.6f}, {2.4f, 1.3f, 1.6f}, 2, 0.2f, Hex("#3F8A4A"), rng);
+    const float railX = (kBirdsPerTier / 2) * TierSpacing(tiers - 1) + 0.4f;
+    for (float side : {-1.f, 1.f})
+        log(Vector3{side * (railX - 0.3f), -3.f, -1.5f}, top + Vector3{side * railX, 0.3f, 0.2f}, 0.16f, 0.1f, barkDark);
+    world::AddFrustum(m, top + Vector3{0, -4, 2.2f}, 0.6f, 0.35f, 7, 7, barkDark, bark);
+    world::AddBlob(m, top + Vector3{0, 3.2f, 2.4f}, {3.2f, 1.8f, 2.0f}, 2, 0.2f, leaf, rng);
+    world::AddBlob(m, top + Vector3{-2.2f, 2.2f, 2.0f}, {1.8f, 1.2f, 1.4f}, 1, 0.25f, world::Shade(leaf, 0.85f), rng);
+    world::AddBlob(m, top + Vector3{2.3f, 2.0f, 2.1f}, {1.7f, 1.1f, 1.3f}, 1, 0.25f, world::Shade(leaf, 0.9f), rng);
 }
 
 PlayerLSFlock* BuildFlockStage(LevelSelectController& controller) {
     RegisterFlockBirdTemplates();
-    const int birds = std::max(CollectableBirdCount(), kBirdsPerBranch);
-    const int branches = (birds + kBirdsPerBranch - 1) / kBirdsPerBranch;
+    const int birds = std::max(CollectableBirdCount(), kBirdsPerTier);
+    const int tiers = (birds + kBirdsPerTier - 1) / kBirdsPerTier;
 
-    // High over the start of the map, looking north; the backdrop hides the land behind.
+    // High over the start of the map; the backdrop hides the land behind.
     GameObject* stage = GameObject::Create("FlockStage");
-    stage->transform().SetPosition({0, 140, -160});
+    const Vector3 origin{0, 140, -160};
+    stage->transform().SetPosition(origin);
     auto* flock = stage->AddComponent<PlayerLSFlock>();
-    flock->formationTemplate = FormationTemplate(branches);
+    flock->formationTemplate = FormationTemplate(tiers);
     flock->levelSelectController = &controller;
 
     engine::RandomStream rng(0x7BEEull);
-    Drawn("PerchTree", &stage->transform(),
-          CachedMesh("LevelSelect/PerchTree/" + std::to_string(branches), [&](LowPolyMesh& m) { AddPerchTree(m, branches, rng); }),
+    Drawn("Perches", &stage->transform(),
+          CachedMesh("LevelSelect/Perches/" + std::to_string(tiers), [&](LowPolyMesh& m) { AddPerches(m, tiers, rng); }),
           world::VertexLitMaterial());
 
-    const float height = branches * kBranchSpacing;
+    const Vector3 top = TierCentre(tiers - 1);
     engine::Mesh* quad = CachedMesh("LevelSelect/Backdrop", [](LowPolyMesh& m) {
         const Color c = Color::white;
         m.Triangle({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, c);
@@ -607,16 +645,27 @@ PlayerLSFlock* BuildFlockStage(LevelSelectController& controller) {
     });
     engine::Material* backdrop = SharedMaterial("LevelSelect/Backdrop", "Unlit/Transparent", {0.05f, 0.13f, 0.19f, 0}, Color::black, true);
     GameObject* bg = Drawn("FlockBackdrop", &stage->transform(), quad, backdrop);
-    bg->transform().localPosition = {0, height * 0.5f, 6};
-    bg->transform().localScale = {40, 40, 1};
+    bg->transform().localPosition = top + Vector3{0, 0, 9};
+    bg->transform().localScale = {60, 60, 1};
     flock->flockBG = bg->GetComponent<engine::MeshRenderer>();
 
-    const float distance = (height + 2.2f) * 0.5f / std::tan(engine::Mathf::Deg2Rad * 25) + 0.5f;
-    flock->flockViewCam = AimedCamera("FlockViewCam", &stage->transform(), stage->transform().position() + Vector3{0, height * 0.45f, -distance},
-                                      stage->transform().position() + Vector3{0, height * 0.45f, 0}, 50, -2);
+    // In front of the lowest perch and above it, pitched so that the front perch sits a quarter of
+    // the way up the screen and the top one near the title.
+    const float back = 8, halfFov = 25;
+    float height = 0, pitch = 0;
+    for (float h = 0; h < 20; h += 0.05f) {
+        const float front = std::atan((h - 0.3f) / back), far = std::atan((h - top.y - 0.3f) / (back + top.z));
+        height = h, pitch = front - std::atan(0.5f * std::tan(engine::Mathf::Deg2Rad * halfFov));
+        if (front - far >= std::atan(0.5f * std::tan(engine::Mathf::Deg2Rad * halfFov)) +
+                               std::atan(0.7f * std::tan(engine::Mathf::Deg2Rad * halfFov)))
+            break;
+    }
+    const Vector3 eye = origin + Vector3{0, height, -back};
+    const Vector3 look = eye + Vector3{0, -std::sin(pitch), std::cos(pitch)} * 10;
+    flock->flockViewCam = AimedCamera("FlockViewCam", &stage->transform(), eye, look, halfFov * 2, 0);
     flock->flockViewCam->gameObject().SetActive(false);
-    flock->flockDetailCam = AimedCamera("FlockDetailCam", &stage->transform(), stage->transform().position() + Vector3{0, height * 0.5f, -4},
-                                        stage->transform().position() + Vector3{0, height * 0.5f, 0}, 40, 0);
+    flock->flockDetailCam = AimedCamera("FlockDetailCam", &stage->transform(), origin + Vector3{0, 0.6f, -2.5f},
+                                        origin + Vector3{0, 0.3f, 0}, 40, 0);
     flock->flockDetailCam->gameObject().SetActive(false);
     return flock;
 }
@@ -655,6 +704,8 @@ SimpleLerper* ScaleLerper(GameObject& go) {
 
 // A title in the top-left corner (the pause button keeps the top-right).
 void CornerTitle(Transform* parent, const std::string& name, const std::string& title, const std::string& subtitle) {
+    auto* band = ui::Rect(parent, name + "_Band", {0, 1}, {1, 1}, {0, -170}, {0, 340});
+    ui::Image(band, {0.02f, 0.05f, 0.1f, 0.38f})->raycastTarget = false;
     ui::Label(ui::Rect(parent, name, {0, 1}, {0, 1}, {470, -150}, {860, 130}), "<b>" + title + "</b>", 92, Color::white,
               engine::TextAnchor::MiddleLeft);
     ui::Label(ui::Rect(parent, name + "_Sub", {0, 1}, {0, 1}, {470, -245}, {860, 70}), subtitle, 44, kSoft,
@@ -669,11 +720,7 @@ void BuildMapUI(LevelSelectController& controller) {
 
     auto* overlay = ui::FullRect(uiRect, "LevelSelectOverlay");
     controller.levelSelectCgroup = overlay->gameObject().AddComponent<engine::CanvasGroup>();
-    CornerTitle(overlay, "MapTitle", "Flock Map", "Nine valleys, every bird you found");
-    auto* hint = ui::Rect(overlay, "MapHint", {0.5f, 0}, {0.5f, 0}, {0, 170}, {900, 110});
-    ui::Image(hint, {0, 0, 0, 0.35f}, engine::Image::Shape::Rounded)->cornerRadius = 55;
-    ui::Label(ui::FullRect(hint, "MapHint_Label"), "Drag to fly over the map, tap a level", 44, kSoft)->raycastTarget = false;
-    hint->GetComponent<engine::Image>()->raycastTarget = false;
+    CornerTitle(overlay, "MapTitle", "Flock Map", "Drag to fly over the valleys, tap a level");
 
     // The detail card.
     auto* panelRect = ui::Rect(uiRect, "LevelSelectPanel", {0.5f, 0}, {0.5f, 0}, {0, 500}, {980, 860});
@@ -731,7 +778,7 @@ void BuildFlockUI(PlayerLSFlock& flock) {
     detail->flockView = &flock;
     Transform* card = &detailRoot->transform();
     ui::Image(ui::FullRect(card, "FlockDetail_Background"), kCard, engine::Image::Shape::Rounded)->cornerRadius = 48;
-    detail->birdIcon = ui::Image(ui::CentredRect(card, "FlockDetail_Icon", {-360, 380}, {170, 170}), {0.95f, 0.92f, 0.84f, 1},
+    detail->birdIcon = ui::Image(ui::CentredRect(card, "FlockDetail_Icon", {-360, 380}, {170, 170}), {1, 1, 1, 0.14f},
                                  engine::Image::Shape::Icon);
     detail->birdIcon->cornerRadius = 40;
     detail->birdName = CardLabel(card, "FlockDetail_Name", {100, 410}, {700, 110}, 80, Color::white, engine::TextAnchor::MiddleLeft);
@@ -747,23 +794,33 @@ void BuildFlockUI(PlayerLSFlock& flock) {
 
 // ---- The world ----------------------------------------------------------------------------------
 
+// Clouds bank over the ridges between the valleys, where the free camera climbs over them; the
+// storm valley lies in low, dark mist.
 void BuildClouds(Transform& map, const std::vector<Region>& regions) {
-    engine::Material* storm = SharedMaterial("LevelSelect/StormCloud", "Standard", {0.42f, 0.46f, 0.52f, 0.9f},
-                                             {0.1f, 0.1f, 0.12f, 1}, true);
+    engine::Material* storm = SharedMaterial("LevelSelect/StormCloud", "Standard", {0.55f, 0.60f, 0.66f, 0.72f},
+                                             {0.22f, 0.23f, 0.26f, 1}, true);
     engine::RandomStream rng(0xC10D5ull);
-    for (size_t r = 0; r < regions.size(); ++r) {
-        const auto& course = regions[r].course;
-        const bool stormy = regions[r].style.storm;
-        const int count = stormy ? 12 : 4;
-        for (int i = 0; i < count; ++i) {
-            const float z = rng.Range(course.front().z - 40, course.back().z + 40);
-            const float side = rng.value() < 0.5f ? -1.f : 1.f;
-            const float x = stormy ? rng.Range(-70.f, 70.f) : side * rng.Range(45.f, 140.f);
-            GameObject* cloud = world::BuildCloud(&map, rng.NextUInt());
-            cloud->transform().SetPosition({x, stormy ? rng.Range(42.f, 60.f) : rng.Range(70.f, 110.f), stormy ? z + 40 : z});
-            cloud->transform().localScale = Vector3::one * rng.Range(1.2f, 2.2f);
-            if (stormy)
-                for (auto* renderer : cloud->GetComponentsInChildren<engine::MeshRenderer>()) renderer->SetSharedMaterial(storm);
+    auto cloud = [&](const Vector3& at, float scale, bool dark) {
+        GameObject* go = world::BuildCloud(&map, rng.NextUInt());
+        go->transform().SetPosition(at);
+        go->transform().localRotation = Quaternion::Euler(0, rng.Range(0.f, 360.f), 0);
+        go->transform().localScale = Vector3::one * scale;
+        if (dark)
+            for (auto* renderer : go->GetComponentsInChildren<engine::MeshRenderer>()) renderer->SetSharedMaterial(storm);
+    };
+    for (size_t r = 1; r < regions.size(); ++r) {
+        const float ridge = (regions[r - 1].course.back().z + regions[r].course.front().z) * 0.5f;
+        for (int i = 0; i < 5; ++i)
+            cloud({rng.Range(-50.f, 50.f), rng.Range(58.f, 72.f), ridge + rng.Range(-40.f, 40.f)}, rng.Range(1.4f, 2.2f),
+                  regions[r].style.storm);
+    }
+    for (const Region& region : regions) {
+        if (!region.style.storm) continue;
+        for (int i = 0; i < 10; ++i) {
+            const float side = i % 2 == 0 ? -1.f : 1.f;
+            cloud({side * rng.Range(32.f, 60.f), rng.Range(12.f, 24.f),
+                   rng.Range(region.course.front().z - 20, region.course.back().z + 60)},
+                  rng.Range(1.0f, 1.6f), true);
         }
     }
 }
@@ -773,7 +830,8 @@ void AddDepthOfField() {
     auto* volume = go->AddComponent<engine::PostProcessVolume>();
     volume->isGlobal = true;
     volume->priority = 10;
-    volume->SetProfile(engine::PostProcessProfile::Create("LevelSelect/DOF"));
+    auto* profile = engine::World::current().assets().Find<engine::PostProcessProfile>("LevelSelect/DOF");
+    volume->SetProfile(profile ? profile : engine::PostProcessProfile::Create("LevelSelect/DOF"));
     go->AddComponent<DOFControl>();
 }
 
@@ -793,6 +851,7 @@ void BuildLevelSelectScene(engine::Scene) {
         regions[r].terrain = world::BuildTerrain(regions[r].style, regions[r].course, 11 + r);
         regions[r].terrain->name = std::string("Terrain_") + regions[r].name;
         regions[r].terrain->transform().SetParent(&map->transform(), true);
+        KeepRiverInside(regions[r]);
     }
 
     GameObject* levels = GameObject::Create("Levels");
@@ -805,7 +864,7 @@ void BuildLevelSelectScene(engine::Scene) {
 
     auto* controller = GameObject::Create("LevelSelectController")->AddComponent<LevelSelectController>();
     controller->levelSelectables = levels;
-    controller->scrollwrapper = BuildScrollCameras(regions, placed);
+    controller->scrollwrapper = BuildScrollCameras(regions);
     controller->levelselectCam = controller->scrollwrapper->cam();
     BuildMapUI(*controller);
     PlayerLSFlock* flock = BuildFlockStage(*controller);

@@ -1,0 +1,139 @@
+// LevelSelectController, every frame: the UI fade, the camera springs, taps, drags and keys.
+#include "framework/time_man.h"
+#include "framework/tovachine_brain.h"
+#include "levelselect/level_select_controller.h"
+#include "levelselect/level_select_links.h"
+#include "levelselect/level_selectable.h"
+#include "platform/camera/camera.h"
+#include "platform/camera/virtual_camera.h"
+#include "platform/core/input.h"
+#include "platform/core/screen.h"
+#include "platform/core/time.h"
+#include "platform/math/mathf.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/canvas_group.h"
+
+using engine::Input;
+using engine::Mathf;
+using engine::Time;
+
+namespace {
+
+// The level whose body is under a screen point, or nullptr.
+LevelSelectable* LevelUnder(engine::Vector2 screenPoint) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(screenPoint), hit, 9999)) return nullptr;
+    engine::Collider* body = hit.collider.get();
+    return body ? body->gameObject().GetComponent<LevelSelectable>() : nullptr;
+}
+
+}  // namespace
+
+void LevelSelectController::Update() {
+    // 1.-2.
+    if (finished) return;
+    if (levelSelectUI)
+        levelSelectUI->alpha = Mathf::Lerp(levelSelectUI->alpha, levelSelectUIVisible ? 1.f : 0.f, Time::unscaledDeltaTime * 5);
+
+    // 3. Sequences drive the camera on their own springs and take no input.
+    TovachineBrain* brain = levelselect::Brain();
+    if (animationIsLockInput) {
+        if (brain) brain->SetOmega(autoLevelPanOmega);
+        return;
+    }
+    if (brain) brain->SetOmega(5);
+
+    // 4.-5.
+    if (TimeMan::isPaused()) return;
+    if (inputDelayBuffer > 0) {
+        tappedLevel = nullptr;
+        inputDelayBuffer -= Time::deltaTime;
+        return;
+    }
+    HandlePointer();
+}
+
+void LevelSelectController::HandlePointer() {
+    // 6. The pointer, and the vertical movement since the last frame (positive moving down).
+    const bool touching = Input::GetMouseButton(0);
+    const engine::Vector2 pos = Input::mousePosition();
+    const bool began = touching && !wasTouched;
+    if (began) tappedPosition = lastMouse = pos;
+    const float dragY = lastMouse.y - pos.y;
+
+    // 7.
+    if (wasTouched && touching && (pos - tappedPosition).magnitude() > 10) isScrolling = true;
+    if (!touching) isScrolling = false;
+
+    // 8.-9.
+    LevelSelectable* candidate = LevelUnder(pos);
+    if (LevelSelectable* focused = focusedLevel.get(); focused && internalState == State::LevelDetail)
+        DragBetweenLevels(*focused, touching, dragY);
+
+    // 10. Taps: only the browsing map takes a level under the pointer.
+    if (internalState != State::LevelSelect) candidate = nullptr;
+    if (isScrolling) {
+        if (tappedLevel) tappedLevel->isHovered = false;
+        tappedLevel = nullptr;
+        candidate = nullptr;
+    }
+    if (began) {
+        if (tappedLevel) tappedLevel->isHovered = false;
+        tappedLevel = candidate;
+    }
+    if (touching && tappedLevel) tappedLevel->isHovered = tappedLevel.get() == candidate;
+    if (wasTouched && !touching && tappedLevel && tappedLevel.get() == candidate) FocusLevel(*tappedLevel);
+
+    // 11.
+    lastMouse = pos;
+    wasTouched = touching;
+}
+
+void LevelSelectController::DragBetweenLevels(LevelSelectable& focused, bool touching, float dragY) {
+    TovachineBrain* brain = levelselect::Brain();
+    if (!brain) return;
+    LevelSelectable* prev = focused.prev.get();
+    LevelSelectable* next = focused.next.get();
+
+    // 9.1 The focused level's camera, blended toward a neighbour's by the drag.
+    brain->targetCam = focused.levelCam;
+    brain->targetCam0 = prev ? prev->levelCam.get() : nullptr;
+    brain->targetCam2 = next ? next->levelCam.get() : nullptr;
+
+    // 9.2 The blend never changes sign within one frame: a reversing drag rests at 0 first.
+    const float dt = Time::deltaTime;
+    if (touching && dt > 0) {
+        const float b = brain->targetCamBlend;
+        float b2 = b + ((dragY / static_cast<float>(engine::Screen::height())) / dt * 0.01f) / dt * 0.2f;
+        if ((b > 0 && b2 < 0) || (b < 0 && b2 > 0)) b2 = 0;
+        brain->targetCamBlend = b2;
+    }
+
+    // 9.3
+    if (Input::GetKeyDown(engine::KeyCode::Right) && next) {
+        FocusLevel(*next);
+        brain->targetCam = next->levelCam;
+    } else if (Input::GetKeyDown(engine::KeyCode::Left) && prev) {
+        FocusLevel(*prev);
+        brain->targetCam = prev->levelCam;
+    }
+
+    // 9.4-9.5 The panel gives way to a drag; on release the camera settles on a level.
+    const float blend = brain->targetCamBlend;
+    if (touching) {
+        if (Mathf::Abs(blend) > 0.1f && panelVisible) FadeOutPanel();
+        return;
+    }
+    if (!panelVisible) FadeInPanel();
+    if (blend > 0.5f && next) {
+        FocusLevel(*next);
+        brain->targetCam = next->levelCam;
+    } else if (blend < -0.5f && prev) {
+        FocusLevel(*prev);
+        brain->targetCam = prev->levelCam;
+    }
+    brain->targetCamBlend = 0;
+}

@@ -1,0 +1,86 @@
+#include "levelselect/level_select_panel.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "framework/simple_lerper.h"
+#include "levels/bird_data.h"
+#include "levels/save_man.h"
+#include "levels/zorlan_level.h"
+#include "levels/zorlan_levels.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+void LevelSelectPanel::Awake() {
+    if (panelGroup) panelGroup->alpha = 0;
+    if (backButton) backButton->onClick.Subscribe(this, [this] { OnBackButton(); });
+    birdIcons.clear();
+    for (LevelSelectPanelBirdIcon* icon : GetComponentsInChildren<LevelSelectPanelBirdIcon>(true)) birdIcons.emplace_back(icon);
+    if (lockedLevelPanel) lockedLevelPanel->Hide();
+    if (panelScaleLerper) panelScaleLerper->localScaleTarget = {0.95f, 0.95f, 0.95f};
+}
+
+void LevelSelectPanel::OnBackButton() {
+    if (onBackPressed.HasListeners()) onBackPressed.Invoke();
+    Hide();
+}
+
+std::string LevelSelectPanel::BestTimeText(float seconds) {
+    if (!(seconds > 0)) return "--:--:--";
+    const long long whole = static_cast<long long>(std::floor(seconds));
+    return fmt::format("{0}:{1}:{2}", whole / 3600, whole / 60 % 60, whole % 60);
+}
+
+void LevelSelectPanel::SetLevelInfo(const std::string& levelid) {
+    currentLevel = ZorlanLevels::GetLevel(levelid);
+    if (!currentLevel) return;
+    const ZorlanSaveData::Level& record = SaveMan::CurrentSave().GetLevel(*currentLevel);
+    if (levelTitle) levelTitle->text = currentLevel->GetLocalizedName();
+    if (levelNumber) levelNumber->text = currentLevel->GetLocalizedLevelNumber();
+    if (auxInfo) auxInfo->text = "Best Time: " + BestTimeText(record.timetaken);
+    SetRating(record.rating);
+}
+
+void LevelSelectPanel::SetRating(int) {
+    for (auto& star : stars)
+        if (star) star->SetActive(false);
+}
+
+void LevelSelectPanel::SetLocked(bool isLocked) {
+    if (playButton) playButton->SetActive(!isLocked);
+    if (lockedPlayButton) lockedPlayButton->SetActive(isLocked);
+}
+
+void LevelSelectPanel::Show() {
+    if (panelGroup) {
+        engine::Tween::Alpha(panelGroup, 1, 0.5f).SetUnscaled();
+        panelGroup->blocksRaycasts = true;
+    }
+    if (!HasAllBirds(currentLevel) && lockedLevelPanel) lockedLevelPanel->Show();
+    if (panelScaleLerper) panelScaleLerper->localScaleTarget = {1, 1, 1};
+}
+
+void LevelSelectPanel::Hide() {
+    if (panelGroup) {
+        engine::Tween::Alpha(panelGroup, 0, 0.5f).SetUnscaled();
+        panelGroup->blocksRaycasts = false;
+    }
+    if (lockedLevelPanel) lockedLevelPanel->Hide();
+    if (panelScaleLerper) panelScaleLerper->localScaleTarget = {0.95f, 0.95f, 0.95f};
+}
+
+bool LevelSelectPanel::HasAllBirds(const ZorlanLevel* level) const {
+    if (!level) return true;
+    const ZorlanSaveData::Flock& flock = SaveMan::CurrentSave().flock;
+    for (const BirdData* kind : level->requiredBirds) {
+        if (!kind || kind->id().empty()) continue;
+        bool held = flock.HasBird(kind->id());
+        for (size_t n = 0; !held && n < level->birds.size(); ++n)
+            held = level->birds[n] == kind && flock.HasBird(level->GetBirdId(static_cast<int>(n)));
+        if (!held) return false;
+    }
+    return true;
+}
