@@ -5,7 +5,8 @@
 //
 // Each frame it picks a sideways place in the lane, in this order of weight:
 //   1. stay out of every danger sphere and bush it would meet in the next seconds (where a moving
-//      hazard will be when the bird gets there), unless the bird will still be immune then;
+//      hazard will be when the bird gets there), unless the bird will still be immune then or a
+//      tunnel opens before it (the trick there makes the bird immune);
 //   2. ahead of and inside a tunnel window it has not tricked in yet, fly on the rail, where the
 //      roll zone is;
 //   3. otherwise draft: the contrail marker of the target bird just ahead of the player's bird.
