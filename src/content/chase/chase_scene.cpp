@@ -361,6 +361,12 @@ void BuildCourseObstacles(const CourseFile& course, engine::Spline& spline) {
     SOTunnelZones* zones = SharedAsset<SOTunnelZones>(course.shared.tunnelZones);
     zones->ClearDangerZones();
     zones->PopulateBoostBlockers();
+    // Nor may the last level's final tunnel window open a roll zone at the start of this one.
+    zones->_dir = SwipeDir::Omni;
+    zones->_isTrick = false;
+    zones->_startDN = 0;
+    zones->_endDN = 0;
+    zones->_isDirty = true;
     if (!course.hazards.empty()) {
         Transform& hazards = GameObject::Create("Hazards")->transform();
         for (const HazardSetup& setup : course.hazards) BuildHazard(setup, course, spline, hazards);
