@@ -26,6 +26,10 @@
 #include "platform/spline/spline.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_clicks.h"
+#include "levels/save_man.h"
+#include "levelselect/level_select_controller.h"
+#include "levelselect/level_selectable.h"
+#include "platform/camera/camera.h"
 
 namespace app {
 
@@ -82,10 +86,54 @@ std::optional<ChaseResult> AutoplayPilot::TakeResult() {
 }
 
 void AutoplayPilot::Sample(engine::InputState& state, double now) {
+    if (Navigate(state, now)) return;
     PressPanelButtons(now);
     WatchOutcome();
     Steer(state);
     Swipe(now);
+}
+
+bool AutoplayPilot::Navigate(engine::InputState& state, double now) {
+    const std::string scene = engine::SceneManager::GetActiveScene().name();
+    if (scene == "_Outro") reachedOutro_ = true;
+    if (tapFrames_ > 0) {  // finish a tap: down for two frames, then up
+        if (--tapFrames_ == 0) state.SetPointer(false);
+        return true;
+    }
+    if (now - lastNavigate_ < 1.0) return scene == "___TITLE" || scene == "__LEVELSELECT";
+    // After a won chase, the level-complete panel's next-level button leads back to the map.
+    if (ChaseSequence* chase = ChaseSequence::main.get().get(); chase && chase->winned && reported_) {
+        if (engine::UiClicks::ClickButtonNamed("LevelComplete_NextLevelButton")) lastNavigate_ = now;
+        return false;
+    }
+    if (scene == "___TITLE") {
+        lastNavigate_ = now;
+        for (const char* name : {"ConfirmYesButton", "ContinueButton", "NewGameButton"})
+            if (engine::UiClicks::ClickButtonNamed(name)) break;
+        return true;
+    }
+    if (scene != "__LEVELSELECT") return false;
+    lastNavigate_ = now;
+    auto* map = engine::FindObjectOfType<LevelSelectController>();
+    if (!map || map->animationIsLockInput) return true;
+    if (LevelSelectable* focused = map->focusedLevel.get(); focused && focused->unlocked && focused->level &&
+                                                           !SaveMan::CurrentSave().GetLevel(*focused->level).completed) {
+        engine::UiClicks::ClickButtonNamed("LevelSelect_PlayButton");
+        return true;
+    }
+    // Tap the first open level not yet completed, as a player picks the next one on the map.
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return true;
+    for (LevelSelectable* level : engine::FindObjectsOfType<LevelSelectable>()) {
+        if (!level->unlocked || !level->level || SaveMan::CurrentSave().GetLevel(*level->level).completed) continue;
+        const engine::Vector3 p = camera->WorldToScreenPoint(level->transform().position() + engine::Vector3{0, 3, 0});
+        if (p.z <= 0) continue;
+        state.SetPointerPosition({p.x, p.y});
+        state.SetPointer(true);
+        tapFrames_ = 2;
+        break;
+    }
+    return true;
 }
 
 void AutoplayPilot::PressPanelButtons(double now) {

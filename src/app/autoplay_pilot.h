@@ -41,6 +41,8 @@ public:
 
     // The result of the chase that just ended, once; empty otherwise.
     std::optional<ChaseResult> TakeResult();
+    // The whole game has been played: the outro is on.
+    bool reachedOutro() const { return reachedOutro_; }
 
     // A stretch of the lane (local x, from the rail) that the bird must keep out of.
     struct Blocked {
@@ -56,6 +58,8 @@ public:
 
 private:
     void PressPanelButtons(double now);
+    // Outside a chase: the title's start button and the map's level markers and Play button.
+    bool Navigate(engine::InputState& state, double now);
     void WatchOutcome();
     void Steer(engine::InputState& state);
     void Swipe(double now);
@@ -87,6 +91,9 @@ private:
     std::string chaseScene_;
     bool reported_ = false;
     std::optional<ChaseResult> result_;
+    bool reachedOutro_ = false;
+    int tapFrames_ = 0;  // > 0 while a tap on the map is held
+    double lastNavigate_ = -10;
 };
 
 }  // namespace app

@@ -187,6 +187,10 @@ int Run(const Options& o) {
                         break;
                     }
                 }
+                if (pilot->reachedOutro()) {
+                    std::cout << "RESULT outro reached" << std::endl;
+                    break;
+                }
             }
             if (window) {
                 if (!o.screenshot.empty() && Finished(o)) window->RequestScreenshot(o.screenshot);
