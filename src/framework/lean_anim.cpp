@@ -3,15 +3,9 @@
 #include <cmath>
 
 #include "platform/core/time.h"
+#include "platform/math/mathf.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
-
-namespace {
-float SmoothStep(float a, float b, float x) {
-    x = x < 0 ? 0 : (x > 1 ? 1 : x);
-    return a + (b - a) * (3 * x * x - 2 * x * x * x);
-}
-}  // namespace
 
 float LeanAnim::QuintEaseOut(float s, float e, float t) { return s + (e - s) * (std::pow(t - 1, 5.f) + 1); }
 float LeanAnim::QuintEaseIn(float s, float e, float t) { return s + (e - s) * std::pow(t, 5.f); }
@@ -61,7 +55,7 @@ engine::Routine LeanAnim::Run(EaseFunc ease, float wait, float fromAlpha, float 
     float i = 0;
     while (i < time) {
         const float k = i / time;
-        group_->alpha = SmoothStep(fromAlpha, toAlpha, k);
+        group_->alpha = engine::Mathf::SmoothStep(fromAlpha, toAlpha, k);
         rect_->anchoredPosition = {ease(fromPos.x, toPos.x, k), ease(fromPos.y, toPos.y, k)};
         transform().localScale = {ease(fromScale.x, toScale.x, k), ease(fromScale.y, toScale.y, k), ease(fromScale.z, toScale.z, k)};
         co_await engine::NextFrame();

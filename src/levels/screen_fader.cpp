@@ -1,16 +1,9 @@
 #include "levels/screen_fader.h"
 
 #include "platform/core/time.h"
+#include "platform/math/mathf.h"
 
 using engine::Time;
-
-namespace {
-float SmoothStep(float a, float b, float x) {
-    x = x < 0 ? 0 : (x > 1 ? 1 : x);
-    float s = 3 * x * x - 2 * x * x * x;
-    return a + (b - a) * s;
-}
-}  // namespace
 
 void ScreenFader::FadeToBlack() { Begin(0, 1, _blackFadeOutGroup); }
 void ScreenFader::FadeToWhite() { Begin(0, 1, _whiteFadeInGroup); }
@@ -31,7 +24,7 @@ engine::Routine ScreenFader::FadeRoutine(float from, float to, engine::Ref<engin
     group->alpha = from;
     while (t < kFadeTime) {
         t += Time::unscaledDeltaTime;
-        group->alpha = SmoothStep(from, to, t / kFadeTime);
+        group->alpha = engine::Mathf::SmoothStep(from, to, t / kFadeTime);
         co_await engine::NextFrame();
     }
     group->alpha = to;

@@ -68,23 +68,6 @@ struct BiomeLook : ::testing::TestWithParam<const char*> {
     }
 };
 
-// The stylized fog's blended values, handed to the renderer as the game's fog effect does.
-void FogFromVolumes(engine::GlRenderer& renderer) {
-    auto& stack = engine::PostProcessStack::Get();
-    stack.Blend();
-    const auto& s = stack.GetSettings<engine::StylizedFogSettings>();
-    auto& fog = renderer.effects.fog;
-    fog.enabled = s.IsEnabledAndSupported();
-    fog.mode = static_cast<int>(s.fogMode.value);
-    fog.density = s.density;
-    fog.start = s.start;
-    fog.end = s.end;
-    fog.spread = s.spread;
-    fog.gradientTexture = dynamic_cast<const engine::Texture2D*>(s.gradientTexture.value);
-    fog.excludeSky = s.excludeSky;
-    fog.useWSDistance = s.useWSDistance;
-}
-
 bool Between(const Color& c, const Color& a, const Color& b, float tol) {
     for (int i = 0; i < 3; ++i)
         if (c[i] < std::min(a[i], b[i]) - tol || c[i] > std::max(a[i], b[i]) + tol) return false;
@@ -110,9 +93,7 @@ TEST_P(BiomeLook, RendersTheCourseWithinBudgetUnderItsSky) {
     camGo->transform().SetPosition(course[0] - ahead * 30 + Vector3{0, 14, 0});
     camGo->transform().LookAt(course[12] - Vector3{0, 6, 0});
 
-    t.Frames(30);  // smoke gets going
-    FogFromVolumes(renderer);
-    t.Frames(1);
+    t.Frames(31);  // smoke gets going; the renderer takes the biome's fog from its volume
     ASSERT_TRUE(renderer.ok()) << renderer.error();
     glReadBuffer(GL_BACK);
     engine::ReadFramebuffer(0, 0, W, H, image);
