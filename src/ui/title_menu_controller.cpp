@@ -4,6 +4,7 @@
 #include "framework/zorlan_singletons.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_levels.h"
+#include "levelselect/level_select_controller.h"
 #include "platform/camera/camera.h"
 #include "platform/core/time.h"
 #include "platform/math/mathf.h"
@@ -106,6 +107,8 @@ void TitleMenuController::OnNewGamePressed(bool newSave) {
 void TitleMenuController::OnConfirmYes() {
     AnalyticsMan::LogButtonPress("Title/NewGame/Confirm");
     if (ZorlanSingletons* registry = menus::Registry(); registry && registry->saveMan) registry->saveMan->ClearSave();
+    // A fresh game has nothing on the map to animate to.
+    LevelSelectController::animateToNext = false;
     ZorlanLevels::LoadNextLevel(Fade::Black);
 }
 

@@ -9,6 +9,7 @@
 
 #include "content/gesture_objects.h"
 #include "flight/bird_flight_behaviour.h"
+#include "flock/npc_roll_burd.h"
 #include "input/gesture_records.h"
 #include "input/swipe_boost_feeder.h"
 #include "input/swipe_event_broadcaster.h"
@@ -346,4 +347,25 @@ TEST(FreeFlightScene, AThumbHeldRightTurnsTheHeroRightAtItsSkimmingHeight) {
     // Lifted, the thumb lets the bird straighten out.
     g.Seconds(1.5);
     EXPECT_LT(std::abs(flight._turnDriver), 0.01f);
+}
+
+TEST(FreeFlightScene, TheMiddleFlockMemberShowsOffBarrelRolls) {
+    testkit::GameWorld g;
+    g.world().AddToBuildList("FreeFlightTest", content::BuildFreeFlightScene);
+    ASSERT_TRUE(g.Start("FreeFlightTest"));
+    auto* roller = engine::FindObjectOfType<NPCRollBurd>();
+    ASSERT_NE(roller, nullptr);
+    ASSERT_TRUE(roller->_animator);
+    int rollsSeen = 0;
+    bool rolling = false;
+    while (engine::Time::unscaledTimeAsDouble < 20) {
+        g.Frames(1);
+        const auto state = roller->_animator->GetCurrentAnimatorStateInfo(0);
+        const bool now = state.IsName("Barrel_L") || state.IsName("Barrel_R");
+        if (now && !rolling) ++rollsSeen;
+        rolling = now;
+    }
+    // One roll every four to nine seconds, each played through the model's roll state.
+    EXPECT_GE(rollsSeen, 2);
+    EXPECT_LE(rollsSeen, 5);
 }

@@ -5,6 +5,7 @@
 #include "levels/level_loader.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_levels.h"
+#include "levelselect/level_select_controller.h"
 #include "platform/camera/camera.h"
 #include "platform/core/files.h"
 #include "platform/core/world.h"
@@ -66,8 +67,10 @@ TEST(TitleMenu, NewGameOverASaveAsksFirstAndOnlyYesErasesIt) {
     EXPECT_EQ(Loading(), "");
     EXPECT_EQ(SaveMan::CurrentSave().levels.size(), 2u) << "cancelling keeps the save";
 
+    LevelSelectController::animateToNext = true;  // a level was just won before coming back here
     ASSERT_TRUE(Click("NewGameButton"));
     ASSERT_TRUE(Click("ConfirmYesButton"));
+    EXPECT_FALSE(LevelSelectController::animateToNext) << "the new game's map must not animate to a next level";
     EXPECT_TRUE(SaveMan::CurrentSave().isNew);
     EXPECT_TRUE(SaveMan::CurrentSave().levels.empty());
     auto onDisk = engine::Files::ReadAll(g.dataDir() / SaveMan::dataFilename);

@@ -27,6 +27,8 @@ void BuildBase(engine::AnimatorLayer& base) {
     base.AddAnyStateTransition(S(kStunned)).WhenBool(S(kStunnedParam), true).FixedDuration(0.1f).NoSelfTransition();
     base.AddTransition(S(kStunned), S(kFlying)).WhenBool(S(kStunnedParam), false).FixedDuration(0.25f);
     // Tricks are played by name and hand back to flight when they end.
+    base.AddTransition(S(kFlying), S(kBarrelLeft)).WhenTrigger(S(kRollLeftTrigger)).FixedDuration(0.1f);
+    base.AddTransition(S(kFlying), S(kBarrelRight)).WhenTrigger(S(kRollRightTrigger)).FixedDuration(0.1f);
     for (std::string_view roll : {kHalfRollRight, kHalfRollLeft, kBarrelRight, kBarrelLeft})
         base.AddTransition(S(roll), S(kFlying)).ExitTime(1.0f).FixedDuration(0.1f);
 }
@@ -47,6 +49,8 @@ const engine::AnimatorController* BirdAnimatorController() {
     c->AddFloat(S(kFlapSpeed), 1);
     c->AddBool(S(kIsBoosting));
     c->AddBool(S(kStunnedParam));
+    c->AddTrigger(S(kRollLeftTrigger));
+    c->AddTrigger(S(kRollRightTrigger));
     // Build each layer before adding the next: AddLayer may move the earlier ones.
     BuildBase(c->AddLayer("Base"));
     BuildBigRoll(c->AddLayer(S(kBigRollLayer)));

@@ -28,6 +28,9 @@ inline constexpr std::string_view kBlend = "Blend";          // float, 0 glide .
 inline constexpr std::string_view kFlapSpeed = "FlapSpeed";  // float, multiplies the flap cycle (1)
 inline constexpr std::string_view kIsBoosting = "isBoosting";  // bool
 inline constexpr std::string_view kStunnedParam = "stunned";   // bool
+// Triggers of a show-off barrel roll from flight (the roll-demonstration bird sets them).
+inline constexpr std::string_view kRollLeftTrigger = "rollleft";
+inline constexpr std::string_view kRollRightTrigger = "rollright";
 
 // Seconds of one cycle at speed 1.
 inline constexpr float kFlapCycleLength = 0.42f;

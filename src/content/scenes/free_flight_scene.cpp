@@ -11,7 +11,7 @@
 //     ZRotation       tag "playerzrotation", 5 ahead: what the flock follows (the hero's heading, unbanked)
 //     Pitch/Bank/Bird the pitched and banked model (Bird: Animator, FlyingBirdAnimator)
 //   Main Camera       HeroBirdCameraController following Player
-//   Flock/Member <n>  AIBird
+//   Flock/Member <n>  AIBird (the middle one also NPCRollBurd)
 //   Wild/Wild <n>     BirdBehaviour, RoamingBird, PerchSeeker, FlockPickup, AIBird (off until picked
 //                     up), kinematic Rigidbody, trigger SphereCollider
 //   Wanderers/Wanderer <n>  BirdFlightBehaviour flown by a DumbAIBirdFeeder
@@ -33,6 +33,7 @@
 #include "flock/bird_behaviour.h"
 #include "flock/dumb_ai_bird_feeder.h"
 #include "flock/flock_pickup.h"
+#include "flock/npc_roll_burd.h"
 #include "flock/perch_cache.h"
 #include "flock/perch_seeker.h"
 #include "flock/roaming_bird.h"
@@ -199,6 +200,12 @@ void BuildFlock(Transform& hero) {
         go->transform().SetPositionAndRotation(hero.TransformPoint({(i - 1) * 3.f, 1, -4.f - i}), hero.rotation());
         GameObject* bird = birds::BuildFlyingBird(&go->transform(), Kind(2 + i));
         AddFlockMember(*go, *bird);
+        // The middle one shows off a barrel roll now and then.
+        if (i == kFlockMembers / 2) {
+            auto* roller = go->AddComponent<NPCRollBurd>();
+            roller->_animator = bird->GetComponent<engine::Animator>();
+            roller->_delayRange = {4, 9};
+        }
     }
 }
 
