@@ -1,9 +1,10 @@
 // The spine's managers on the persistent host: time scales, levels, save, catalogue, loader,
-// fader and analytics.
+// the material library, fader and analytics.
 #include "analytics/analytics_man.h"
 #include "content/host.h"
 #include "content/ui_kit.h"
 #include "framework/time_man.h"
+#include "hazards/material_lib.h"
 #include "levels/bird_data_man.h"
 #include "levels/level_loader.h"
 #include "levels/save_man.h"
@@ -21,6 +22,7 @@ void AddSpineManagers(engine::GameObject& hostRoot) {
     managers->AddComponent<SaveMan>();
     managers->AddComponent<BirdDataMan>()->datas = assets.FindAll<BirdData>();
     managers->AddComponent<LevelLoader>();
+    managers->AddComponent<MaterialLib>();
     managers->AddComponent<AnalyticsMan>();
 
     // The fades sit above every other canvas.

@@ -103,6 +103,17 @@ TEST_F(CourseFileTest, EachProblemStopsTheLoadWithTheFilePathAndReason) {
          ": sharedAssets.stunTime: must not be empty"},
         {"slot", [](json& d) { d["flockFormation"]["slots"][0] = "left"; },
          ": flockFormation.slots[0]: expected an array of 3 numbers"},
+        // Numbers a float or an int cannot hold are refused, never wrapped or turned infinite.
+        {"priority beyond 64 bits", [](json& d) { d["camera"]["gameplay"]["priority"] = 18446744073709551615ull; },
+         ": camera.gameplay.priority: 18446744073709551615 is out of range (from -1000 to 1000)"},
+        {"point beyond a float", [](json& d) { d["course"]["points"][1] = {1e39, 0, 0}; },
+         ": course.points[1]: 1e+39 is out of range (beyond a float)"},
+        {"span beyond a float", [](json& d) { d["course"]["points"] = {{0, 0, 0}, {3e38, 0, 0}, {-3e38, 0, 0}, {0, 0, 0}}; },
+         ": course.points: the points are too far apart"},
+        {"aim damping beyond a float", [](json& d) { d["camera"]["gameplay"]["aimDamping"] = {1e39, 0.5}; },
+         ": camera.gameplay.aimDamping: damping times are out of range"},
+        {"lane change beyond a float", [](json& d) { d["chasedBirds"][0]["laneChangeRange"] = {1e39, 2e39}; },
+         ": chasedBirds[0].laneChangeRange: expected [min, max]"},
     };
     for (const Case& c : cases) {
         json doc = ValidCourse();
@@ -117,11 +128,24 @@ TEST_F(CourseFileTest, EachProblemStopsTheLoadWithTheFilePathAndReason) {
     }
 }
 
-TEST_F(CourseFileTest, MalformedJsonIsReportedAtTheRoot) {
-    CourseFile course;
-    std::string error;
-    EXPECT_FALSE(ParseCourseFile("{\"course\": [", "assets/levels/Test.json", course, error));
-    EXPECT_EQ(error.rfind("assets/levels/Test.json: (root): not valid JSON", 0), 0u) << error;
+TEST_F(CourseFileTest, JsonThatCannotBeReadSafelyIsReportedAtTheRoot) {
+    const std::string valid = ValidCourse().dump();
+    std::string overflow = valid;
+    overflow.replace(overflow.find("\"splineSpeed\":12"), 16, "\"splineSpeed\":1e400");
+    // Nesting this deep overflows the stack when the kept section is copied.
+    std::string deep = valid;
+    deep.replace(deep.find("\"tutorial\":null"), 15, "\"tutorial\":{\"steps\":" + std::string(200000, '[') + std::string(200000, ']') + "}");
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"course\": [", ": (root): not valid JSON"},
+        {overflow, ": (root): not valid JSON ([json.exception.out_of_range.406] number overflow parsing '1e400')"},
+        {deep, ": (root): nested deeper than 100 levels"},
+    };
+    for (const auto& [text, message] : cases) {
+        CourseFile course;
+        std::string error;
+        EXPECT_FALSE(ParseCourseFile(text, "assets/levels/Test.json", course, error)) << message;
+        EXPECT_EQ(error.rfind(std::string("assets/levels/Test.json") + message, 0), 0u) << error;
+    }
 }
 
 TEST_F(CourseFileTest, TheShippedTestCourseIsValidAndAboutSixHundredMetresLong) {

@@ -276,7 +276,7 @@ TEST(HazardCourse, RingsBushesAndTriggersAreBuiltReadyToFire) {
     EXPECT_TRUE(finish.GetComponent<LevelFinish>());
     EXPECT_TRUE(finish.GetComponent<engine::BoxCollider>()->isTrigger);
     ExpectNear(finish.transform().position(), {0, 20, 980}, "finish");
-    EXPECT_FALSE(GameObject::Find("Storm Trigger 3")) << "storm triggers are not built yet";
+    EXPECT_FALSE(GameObject::Find("Storm Trigger 3")) << "storm triggers are built with the storm, not with the obstacles";
 }
 
 TEST(HazardCourse, FlyingIntoACourseHazardStunsAndSlowsThePlayer) {

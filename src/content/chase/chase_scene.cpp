@@ -1,4 +1,5 @@
 #include "content/chase/chase_scene.h"
+#include "content/world/storm_weather.h"
 #include "content/world/world.h"
 
 #include <algorithm>
@@ -38,8 +39,10 @@
 #include "framework/so_values.h"
 #include "hazards/hazard_position_ref.h"
 #include "hazards/hazard_system.h"
+#include "hazards/lightning_flash.h"
 #include "hazards/simple_passive_hazard.h"
 #include "hazards/so_tunnel_zones.h"
+#include "hazards/storm_trigger.h"
 #include "levels/bird_data.h"
 #include "levels/level_finish.h"
 #include "platform/animation/animator.h"
@@ -196,15 +199,21 @@ GameObject* BuildChase(const CourseFile& course) {
     return root;
 }
 
-void BuildPlaceholderWorld(const CourseFile& course) {
-    // The course's "terrain" names its biome ("forest", "canyon", "jungle", "storm", …) and a seed.
+namespace {
+world::TerrainStyle CourseStyle(const CourseFile& course) {
+    // The course's "terrain" names its biome ("forest", "canyon", "jungle", "storm", …).
     std::string biome = "forest";
-    uint64_t seed = 1;
     if (course.terrain.contains("style") && course.terrain["style"].is_string()) biome = course.terrain["style"];
+    return world::TerrainStyle::ForBiome(biome);
+}
+}  // namespace
+
+GameObject* BuildPlaceholderWorld(const CourseFile& course) {
+    uint64_t seed = 1;
     if (course.terrain.contains("seed") && course.terrain["seed"].is_number_unsigned()) seed = course.terrain["seed"];
-    const world::TerrainStyle style = world::TerrainStyle::ForBiome(biome);
+    const world::TerrainStyle style = CourseStyle(course);
     world::ApplyBiomeLook(style);
-    world::BuildTerrain(style, course.points, seed);
+    return world::BuildTerrain(style, course.points, seed);
 }
 
 bool BuildChaseScene(engine::Scene, const std::string& sceneName, std::string& error) {
@@ -230,7 +239,8 @@ void BuildChaseScene(const CourseFile& course, const std::string& sceneName) {
     AddChaseGestures();
     BuildCourseObstacles(course, *chase->GetComponent<ChaseSequence>()->spline);
     BuildCheckpoints(course, *chase->GetComponent<ChaseSequence>()->spline);
-    BuildPlaceholderWorld(course);
+    GameObject* terrain = BuildPlaceholderWorld(course);
+    BuildStorm(course, *chase, *terrain);
 }
 
 namespace {
@@ -384,13 +394,36 @@ void BuildCourseObstacles(const CourseFile& course, engine::Spline& spline) {
         Transform& rings = GameObject::Create("Rings")->transform();
         for (const RingSetup& setup : course.rings) BuildSmokeRing(setup, spline, rings);
     }
-    // Storm triggers wait for the storm controller.
+    // Storm triggers are built with the storm they drive (BuildStorm).
     const bool anyBuilt = std::any_of(course.triggers.begin(), course.triggers.end(),
                                       [](const TriggerSetup& t) { return t.type != TriggerSetup::Type::Storm; });
     if (anyBuilt) {
         Transform& triggers = GameObject::Create("Triggers")->transform();
         for (const TriggerSetup& setup : course.triggers)
             if (setup.type != TriggerSetup::Type::Storm) BuildTrigger(setup, spline, triggers);
+    }
+}
+
+void BuildStorm(const CourseFile& course, GameObject& chase, GameObject& geometry) {
+    const auto isStorm = [](const TriggerSetup& t) { return t.type == TriggerSetup::Type::Storm; };
+    if (std::none_of(course.triggers.begin(), course.triggers.end(), isStorm)) return;
+    engine::World::BuildScope scope;
+    // The scenery turns stormy; the course's hazards and gates keep their look and stay easy to read.
+    const world::StormWeather weather =
+        world::BuildStormWeather(CourseStyle(course), geometry, chase.transform().Find("ChaseCamera/Main Camera"));
+    const engine::Spline& spline = *chase.GetComponent<ChaseSequence>()->spline;
+    Transform& triggers = GameObject::Create("Storm Triggers")->transform();
+    for (const TriggerSetup& setup : course.triggers) {
+        if (!isStorm(setup)) continue;
+        GameObject* object = GameObject::Create(setup.name, &triggers);
+        Place(*object, spline, setup.place, setup.rotation);
+        object->AddComponent<engine::BoxCollider>(setup.size)->isTrigger = true;
+        auto* trigger = object->AddComponent<StormTrigger>();
+        trigger->stormTarget = setup.stormTarget;
+        if (setup.lightning)
+            trigger->onTriggered.Subscribe(weather.lightning, [flash = engine::Ref<LightningFlash>(weather.lightning)] {
+                if (flash) flash->DoFlash();
+            });
     }
 }
 

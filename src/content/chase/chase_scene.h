@@ -40,8 +40,9 @@ void BuildChaseScene(const CourseFile& course, const std::string& sceneName);
 //       ScreenShake1, ScreenShakeRumble, LeftParticles, RightParticles, DownParticles
 engine::GameObject* BuildChase(const CourseFile& course);
 
-// The ground and the sun under a course (until the biome terrain replaces them).
-void BuildPlaceholderWorld(const CourseFile& course);
+// The ground, sky and light of a course's biome (its "terrain" style and seed); returns the
+// terrain's root.
+engine::GameObject* BuildPlaceholderWorld(const CourseFile& course);
 
 // What the player meets along a checked course, placed by their course places, each kind under its
 // own root object in the current scene (names are stable; <name> is the entry's name):
@@ -57,8 +58,16 @@ void BuildPlaceholderWorld(const CourseFile& course);
 //       Marker         shown for an omni ring
 //   Triggers
 //     <name>           trigger BoxCollider; PlaySFXTrigger (sound) or LevelFinish (finish)
-// Storm triggers are checked and kept in the course but not built yet.
+// Storm triggers are built by BuildStorm.
 void BuildCourseObstacles(const CourseFile& course, engine::Spline& spline);
+
+// The storm of a course that has storm triggers (nothing for one without): the weather over the
+// level geometry below `geometry` (see world::BuildStormWeather), with its rain following the
+// chase's main camera, and the storm triggers placed like the others:
+//   Storm Triggers
+//     <name>           StormTrigger (its stormTarget), trigger BoxCollider; a lightning trigger's
+//                      onTriggered flashes the storm's LightningFlash
+void BuildStorm(const CourseFile& course, engine::GameObject& chase, engine::GameObject& geometry);
 
 // The flock checkpoints of a checked course, under one root object in the current scene:
 //   Checkpoints

@@ -1,6 +1,8 @@
 #include "content/chase/course_file.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -17,6 +19,8 @@ namespace {
 using json = nlohmann::json;
 constexpr float kBig = std::numeric_limits<float>::max();
 constexpr int kMaxPriority = 1000;
+// Far deeper than any course; copying or writing out a much deeper document overflows the stack.
+constexpr int kMaxDepth = 100;
 
 bool BirdKindExists(const std::string& id) { return engine::World::current().assets().Find<BirdData>(id) != nullptr; }
 
@@ -63,6 +67,7 @@ private:
             course.points.push_back(p);
         }
         if (length < 1) return c.Fail(at, "the points do not make a course (shorter than 1 unit)");
+        if (!std::isfinite(length)) return c.Fail(at, "the points are too far apart to measure the course");
         return true;
     }
 
@@ -134,9 +139,11 @@ private:
             const std::string at = JsonChecker::Member(path, "aimDamping");
             if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
                 return c.Fail(at, "expected an array of 2 numbers");
-            v.aimHorizontalDamping = (*it)[0].get<float>();
-            v.aimVerticalDamping = (*it)[1].get<float>();
-            if (v.aimHorizontalDamping < 0 || v.aimVerticalDamping < 0) return c.Fail(at, "damping times must not be negative");
+            const double horizontal = (*it)[0].get<double>(), vertical = (*it)[1].get<double>();
+            if (horizontal < 0 || vertical < 0) return c.Fail(at, "damping times must not be negative");
+            if (horizontal > kBig || vertical > kBig) return c.Fail(at, "damping times are out of range");
+            v.aimHorizontalDamping = static_cast<float>(horizontal);
+            v.aimVerticalDamping = static_cast<float>(vertical);
         }
         return true;
     }
@@ -319,8 +326,8 @@ private:
     }
 
     bool Trigger(const json& value, const std::string& path, int index, TriggerSetup& t) {
-        if (!c.Object(value, path, {"type", "name", "at", "offset", "rotation", "size", "stormTarget", "soundGroup",
-                                    "action"}))
+        if (!c.Object(value, path, {"type", "name", "at", "offset", "rotation", "size", "stormTarget", "lightning",
+                                    "soundGroup", "action"}))
             return false;
         int type = 0;
         if (!Choice(value, path, "type", {"storm", "sound", "finish"}, type, true)) return false;
@@ -334,11 +341,13 @@ private:
             return c.Fail(JsonChecker::Member(path, "size"), "every side must be above 0");
         // Each kind's own members, and no other kind's.
         const bool storm = t.type == TriggerSetup::Type::Storm, sound = t.type == TriggerSetup::Type::Sound;
-        for (const auto& [key, allowed] : {std::pair{"stormTarget", storm}, {"soundGroup", sound}, {"action", sound}})
+        for (const auto& [key, allowed] :
+             {std::pair{"stormTarget", storm}, {"lightning", storm}, {"soundGroup", sound}, {"action", sound}})
             if (!allowed && value.contains(key))
                 return c.Fail(JsonChecker::Member(path, key), fmt::format("not a member of a \"{}\" trigger",
                                                                           value["type"].get<std::string>()));
-        if (storm) return c.Number(value, path, "stormTarget", t.stormTarget, 0, 1);
+        if (storm)
+            return c.Number(value, path, "stormTarget", t.stormTarget, 0, 1) && c.Bool(value, path, "lightning", t.lightning);
         if (!sound) return true;
         int action = 0;
         if (!c.String(value, path, "soundGroup", t.soundGroup, true) ||
@@ -439,10 +448,10 @@ private:
         const std::string at = JsonChecker::Member(path, key);
         if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
             return c.Fail(at, "expected an array of 2 numbers");
-        const float lo = (*it)[0].get<float>(), hi = (*it)[1].get<float>();
+        const double lo = (*it)[0].get<double>(), hi = (*it)[1].get<double>();
         if (lo < 0 || hi > 3600 || lo > hi) return c.Fail(at, "expected [min, max] with 0 <= min <= max <= 3600");
-        min = lo;
-        max = hi;
+        min = static_cast<float>(lo);
+        max = static_cast<float>(hi);
         return true;
     }
 
@@ -494,10 +503,19 @@ CourseFile::Camera::Camera() {
 bool ParseCourseFile(const std::string& text, const std::string& file, CourseFile& out, std::string& error) {
     JsonChecker check(file);
     json root;
+    int depth = 0;
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
+        root = json::parse(text, [&depth](int d, json::parse_event_t, json&) {
+            depth = std::max(depth, d);
+            return true;
+        });
+    } catch (const json::exception& e) {  // a syntax error, or a number beyond a double (out_of_range)
         check.Fail("", fmt::format("not valid JSON ({})", e.what()));
+        error = check.error();
+        return false;
+    }
+    if (depth > kMaxDepth) {
+        check.Fail("", fmt::format("nested deeper than {} levels", kMaxDepth));
         error = check.error();
         return false;
     }

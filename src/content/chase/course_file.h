@@ -77,6 +77,7 @@ struct TriggerSetup {
     engine::Vector3 rotation{0, 0, 0};
     engine::Vector3 size{24, 24, 4};
     float stormTarget = 1;        // storm
+    bool lightning = false;       // storm: a lightning flash (and its thunder) as it fires
     std::string soundGroup;       // sound
     bool stopSound = false;       // sound: stop the group rather than play it
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -68,6 +69,9 @@ bool JsonChecker::Integer(const json& object, const std::string& path, std::stri
     auto it = object.find(std::string(key));
     if (it == object.end()) return true;
     if (!it->is_number_integer()) return Fail(at, fmt::format("expected a whole number, found {}", TypeName(*it)));
+    // Above the largest long long, an unsigned value would read as a negative one.
+    if (it->is_number_unsigned() && (max < 0 || it->get<unsigned long long>() > static_cast<unsigned long long>(max)))
+        return Fail(at, fmt::format("{} is out of range (from {} to {})", it->get<unsigned long long>(), min, max));
     const long long v = it->get<long long>();
     if (v < min || v > max) return Fail(at, fmt::format("{} is out of range (from {} to {})", v, min, max));
     out = static_cast<int>(v);
@@ -104,6 +108,9 @@ bool JsonChecker::VectorValue(const json& value, const std::string& path, engine
     if (!value.is_array() || value.size() != 3 ||
         !std::all_of(value.begin(), value.end(), [](const json& c) { return c.is_number(); }))
         return Fail(path, "expected an array of 3 numbers");
+    for (const json& c : value)
+        if (std::abs(c.get<double>()) > std::numeric_limits<float>::max())
+            return Fail(path, fmt::format("{} is out of range (beyond a float)", c.get<double>()));
     out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
     return true;
 }

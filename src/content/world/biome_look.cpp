@@ -22,18 +22,6 @@ using engine::RenderSettings;
 
 namespace {
 
-engine::Material* SkyMaterial(const TerrainStyle& style) {
-    const std::string name = "World/Sky/" + style.name;
-    auto* sky = engine::World::current().assets().Find<engine::Material>(name);
-    if (!sky) sky = engine::Material::Create(name, engine::Shader::Find("Skybox/Gradient"));
-    sky->SetColor("_TopColor", style.sky.top);
-    sky->SetColor("_HorizonColor", style.sky.horizon);
-    sky->SetColor("_BottomColor", style.sky.bottom);
-    sky->SetFloat("_Exponent", style.sky.exponent);
-    sky->SetColor(style.sky.top);
-    return sky;
-}
-
 engine::Light* Sun() {
     for (engine::Light* l : engine::FindObjectsOfType<engine::Light>())
         if (l->type == engine::LightType::Directional) return l;
@@ -66,6 +54,18 @@ void PlaceFog(const TerrainStyle& style) {
 }
 
 }  // namespace
+
+engine::Material* SkyMaterial(const TerrainStyle& style) {
+    const std::string name = "World/Sky/" + style.name;
+    auto* sky = engine::World::current().assets().Find<engine::Material>(name);
+    if (!sky) sky = engine::Material::Create(name, engine::Shader::Find("Skybox/Gradient"));
+    sky->SetColor("_TopColor", style.sky.top);
+    sky->SetColor("_HorizonColor", style.sky.horizon);
+    sky->SetColor("_BottomColor", style.sky.bottom);
+    sky->SetFloat("_Exponent", style.sky.exponent);
+    sky->SetColor(style.sky.top);
+    return sky;
+}
 
 void ApplyBiomeLook(const TerrainStyle& style) {
     RenderSettings::skybox = SkyMaterial(style);

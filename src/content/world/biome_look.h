@@ -2,6 +2,10 @@
 // The sky and light of a biome: the gradient sky, hemisphere ambient light, fog values and the sun.
 #include "content/world/terrain_style.h"
 
+namespace engine {
+class Material;
+}
+
 namespace content::world {
 
 // Sets the render settings for `style`: a "Skybox/Gradient" material ("_TopColor",
@@ -12,5 +16,8 @@ namespace content::world {
 // unfogged), and tints the clouds' shared material. Calling it again with another style retunes
 // the same sun, volume and clouds.
 void ApplyBiomeLook(const TerrainStyle& style);
+
+// The style's gradient sky, "World/Sky/<style name>": made the first time, retuned after.
+engine::Material* SkyMaterial(const TerrainStyle& style);
 
 }  // namespace content::world
