@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -43,6 +44,12 @@ bool Optional(const json& entry, const char* key, T& field, const char* expected
     else if constexpr (std::is_same_v<T, std::string>) ok = v.is_string();
     else ok = v.is_number_integer();
     if (!ok) return e.Fail(where + "." + key, std::string("must be ") + expected);
+    if constexpr (std::is_same_v<T, int>) {
+        // Read as int, a larger number would silently wrap around.
+        const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= INT_MAX
+                                                 : v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX;
+        if (!fits) return e.Fail(where + "." + key, "is out of range");
+    }
     field = v.get<T>();
     return true;
 }

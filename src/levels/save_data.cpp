@@ -1,11 +1,16 @@
 #include "levels/save_data.h"
 
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 #include <nlohmann/json.hpp>
 
 #include "levels/zorlan_level.h"
 
 using ordered_json = nlohmann::ordered_json;
+// Reading looks members up by name, so it needs no order; an ordered object's parse is quadratic in
+// its member count, which a damaged file with many members would turn into a hang at start.
+using read_json = nlohmann::json;
 
 void ZorlanSaveData::Flock::AddBird(const std::string& id) {
     if (!HasBird(id)) birdIds.push_back(id);
@@ -54,35 +59,52 @@ class Reader {
 public:
     Reader(std::vector<std::string>& warnings) : warnings_(warnings) {}
 
-    void Read(const ordered_json& obj, const char* key, const std::string& where, std::string& field) {
+    void Read(const read_json& obj, const char* key, const std::string& where, std::string& field) {
         if (auto* v = Find(obj, key)) {
             if (v->is_string()) field = v->get<std::string>();
             else if (!v->is_null()) Wrong(where, key, "a string");
         }
     }
-    void Read(const ordered_json& obj, const char* key, const std::string& where, bool& field) {
+    void Read(const read_json& obj, const char* key, const std::string& where, bool& field) {
         if (auto* v = Find(obj, key)) {
             if (v->is_boolean()) field = v->get<bool>();
             else Wrong(where, key, "true or false");
         }
     }
-    void Read(const ordered_json& obj, const char* key, const std::string& where, float& field) {
+    void Read(const read_json& obj, const char* key, const std::string& where, float& field) {
         if (auto* v = Find(obj, key)) {
-            if (v->is_number()) field = v->get<float>();
-            else Wrong(where, key, "a number");
+            if (!v->is_number()) Wrong(where, key, "a number");
+            else if (InRange<float>(*v)) field = v->get<float>();
+            else Wrong(where, key, "a number in range");
         }
     }
-    void Read(const ordered_json& obj, const char* key, const std::string& where, int32_t& field) {
+    void Read(const read_json& obj, const char* key, const std::string& where, int32_t& field) {
         if (auto* v = Find(obj, key)) {
-            if (v->is_number_integer()) field = v->get<int32_t>();
-            else if (v->is_number()) field = static_cast<int32_t>(v->get<double>());
-            else Wrong(where, key, "a whole number");
+            if (!v->is_number()) Wrong(where, key, "a whole number");
+            else if (!InRange<int32_t>(*v)) Wrong(where, key, "a whole number in range");
+            else if (v->is_number_integer()) field = v->get<int32_t>();
+            else field = static_cast<int32_t>(v->get<double>());
         }
     }
 
-    const ordered_json* Find(const ordered_json& obj, const char* key) {
+    const read_json* Find(const read_json& obj, const char* key) {
         auto it = obj.find(key);
         return it == obj.end() ? nullptr : &*it;
+    }
+    // Whether the number fits in T (a fraction is cut to a whole T): a value beyond it would wrap
+    // or be undefined.
+    template <class T>
+    static bool InRange(const read_json& v) {
+        using limits = std::numeric_limits<T>;
+        if constexpr (std::is_floating_point_v<T>) {
+            const double d = v.get<double>();
+            return d >= limits::lowest() && d <= limits::max();
+        } else {
+            if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(limits::max());
+            if (v.is_number_integer()) return v.get<int64_t>() >= limits::lowest() && v.get<int64_t>() <= limits::max();
+            const double d = v.get<double>();
+            return d > limits::lowest() - 1.0 && d < limits::max() + 1.0;
+        }
     }
     void Wrong(const std::string& where, const char* key, const char* expected) {
         warnings_.push_back("member '" + where + key + "' is not " + expected + "; keeping its default");
@@ -96,7 +118,7 @@ private:
 
 bool ZorlanSaveData::FromJson(const std::string& text, ZorlanSaveData& out, std::string& error,
                               std::vector<std::string>& warnings) {
-    ordered_json j = ordered_json::parse(text, nullptr, false);
+    read_json j = read_json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = "not valid JSON";
         return false;

@@ -87,6 +87,8 @@ TEST(Catalogue, BadDataFilesAreErrorsThatNameTheEntry) {
                    Case{R"([{"name": "A", "scene": "A"}, {"name": "A", "scene": "B"}])", "level 'A': the name appears twice"},
                    Case{R"([{"name": "A", "scene": "A", "colour": 1}])", "level 'A'.colour: is not a level descriptor member"},
                    Case{R"([{"name": "A", "scene": "A", "levelIndex": "3"}])", "levelIndex: must be a whole number"},
+                   Case{R"([{"name": "A", "scene": "A", "levelIndex": 4294967297}])", "levelIndex: is out of range"},
+                   Case{R"([{"name": "A", "scene": "A", "levelIndex": 18446744073709551615}])", "levelIndex: is out of range"},
                    Case{R"({"name": "A"})", "must be a JSON array"}}) {
         std::vector<ZorlanLevel*> levels;
         error.clear();

@@ -114,6 +114,40 @@ TEST(SaveData, AMemberOfTheWrongTypeKeepsItsDefaultWithAWarning) {
               warnings.end());
 }
 
+TEST(SaveData, ANumberItsMemberCannotHoldKeepsTheDefaultWithAWarning) {
+    struct Case {
+        const char* text;
+        const char* member;
+    };
+    const Case cases[] = {
+        {R"({"musicVolume": 1e39})", "'musicVolume' is not a number in range"},
+        {R"({"levels": [{"timetaken": -1e300}]})", "'levels[0].timetaken' is not a number in range"},
+        {R"({"levels": [{"totalBirdsCollected": 4294967299}]})", "'levels[0].totalBirdsCollected' is not a whole number in range"},
+        {R"({"levels": [{"rating": 18446744073709551615}]})", "'levels[0].rating' is not a whole number in range"},
+        {R"({"levels": [{"lastRating": -2147483649}]})", "'levels[0].lastRating' is not a whole number in range"},
+        {R"({"levels": [{"rating": 1e20}]})", "'levels[0].rating' is not a whole number in range"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        const ZorlanSaveData d = Parse(c.text, &warnings);
+        ASSERT_EQ(warnings.size(), 1u) << c.text;
+        EXPECT_NE(warnings[0].find(c.member), std::string::npos) << warnings[0];
+        EXPECT_EQ(d.ToJson(), Parse(d.ToJson()).ToJson()) << "the defaults write and read back: " << c.text;
+        EXPECT_FLOAT_EQ(d.musicVolume, 1) << c.text;
+        if (!d.levels.empty()) {
+            EXPECT_EQ(d.levels[0].totalBirdsCollected, 0) << c.text;
+            EXPECT_EQ(d.levels[0].rating, 0) << c.text;
+            EXPECT_EQ(d.levels[0].lastRating, 0) << c.text;
+            EXPECT_FLOAT_EQ(d.levels[0].timetaken, 0) << c.text;
+        }
+    }
+    // The edges of the range still load; a fraction is cut to a whole number.
+    const ZorlanSaveData d = Parse(R"({"levels": [{"rating": 2.9, "lastRating": -2147483648, "totalBirdsCollected": 2147483647}]})");
+    EXPECT_EQ(d.levels[0].rating, 2);
+    EXPECT_EQ(d.levels[0].lastRating, INT32_MIN);
+    EXPECT_EQ(d.levels[0].totalBirdsCollected, INT32_MAX);
+}
+
 TEST(SaveData, TextThatIsNotAnObjectIsRefused) {
     for (const char* text : {"", "{\"lastLevel\": ", "[1, 2]", "null"}) {
         ZorlanSaveData d;
