@@ -30,8 +30,8 @@ class ChasedBirdBehind;
 class ChaserPlayerFlock;
 class ChaserSplineRig;
 class FlyingBirdAnimator;
-class SOBool;
-class SOFloat;
+struct SOBool;
+struct SOFloat;
 class SOTunnelZones;
 class TransformHistory;
 

@@ -19,8 +19,8 @@ namespace engine {
 class Spline;
 class Transform;
 }  // namespace engine
-class SOBool;
-class SOFloat;
+struct SOBool;
+struct SOFloat;
 class SOTunnelZones;
 
 class HazardSystem : public engine::Behaviour {

@@ -91,7 +91,7 @@ TEST(HazardCourse, EveryKindIsReadWithItsDefaults) {
     EXPECT_EQ(log.seed, 4);
     EXPECT_TRUE(log.shouldMove && log.pingPong && log.ignoreY);
     EXPECT_FLOAT_EQ(log.origin.at, 0.5f) << "a hazard's own places default to its `at`";
-    EXPECT_EQ(log.origin.offset, Vector3(-6, 0, 0));
+    EXPECT_EQ(log.origin.offset, (Vector3{-6, 0, 0}));
     EXPECT_FLOAT_EQ(log.destination.at, 0.51f);
     EXPECT_FLOAT_EQ(log.travelDurration, 1.5f);
     EXPECT_TRUE(log.usesPreceder);
@@ -115,7 +115,7 @@ TEST(HazardCourse, EveryKindIsReadWithItsDefaults) {
     ASSERT_EQ(course.triggers.size(), 4u);
     EXPECT_EQ(course.triggers[0].name, "Sound Trigger 1");
     EXPECT_FALSE(course.triggers[0].stopSound);
-    EXPECT_EQ(course.triggers[0].size, Vector3(24, 24, 4));
+    EXPECT_EQ(course.triggers[0].size, (Vector3{24, 24, 4}));
     EXPECT_TRUE(course.triggers[1].stopSound);
     EXPECT_EQ(course.triggers[2].type, TriggerSetup::Type::Storm);
     EXPECT_FLOAT_EQ(course.triggers[2].stormTarget, 0.8f);
@@ -271,7 +271,7 @@ TEST(HazardCourse, RingsBushesAndTriggersAreBuiltReadyToFire) {
     EXPECT_EQ(play->action, PlaySFXTrigger::ActionType::Play);
     GameObject& stop = built.Object("Triggers/Sound Trigger 2");
     EXPECT_EQ(stop.GetComponent<PlaySFXTrigger>()->action, PlaySFXTrigger::ActionType::Stop);
-    EXPECT_EQ(stop.GetComponent<engine::BoxCollider>()->size, Vector3(40, 40, 6));
+    EXPECT_EQ(stop.GetComponent<engine::BoxCollider>()->size, (Vector3{40, 40, 6}));
     GameObject& finish = built.Object("Triggers/Finish Line");
     EXPECT_TRUE(finish.GetComponent<LevelFinish>());
     EXPECT_TRUE(finish.GetComponent<engine::BoxCollider>()->isTrigger);

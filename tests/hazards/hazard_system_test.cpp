@@ -99,7 +99,7 @@ struct MovingHazardTest : HazardTest {
 
 TEST_F(MovingHazardTest, WithoutPingPongTheZoneArrivesAndStays) {
     HazardSystem* hazard = Moving(false);
-    EXPECT_EQ(hazard->_dangerZoneTransform->position(), Vector3(0, 0, 0)) << "enabling puts the zone at the origin";
+    EXPECT_EQ(hazard->_dangerZoneTransform->position(), (Vector3{0, 0, 0})) << "enabling puts the zone at the origin";
     world.Seconds(0.5);
     EXPECT_NEAR(hazard->_dangerZoneTransform->position().x, 5, 0.01f);
     world.Seconds(2.5);
@@ -154,7 +154,7 @@ TEST_F(HazardTest, APrecededHazardIsDormantUntilThePlayerComesNear) {
     });
     world.Seconds(1);
     EXPECT_FALSE(hazard->_hazzardTriggred) << "the player sits in the zone, but it waits for its preceder";
-    EXPECT_EQ(hazard->_dangerZoneTransform->position(), Vector3(0, 0, 0)) << "and does not move";
+    EXPECT_EQ(hazard->_dangerZoneTransform->position(), (Vector3{0, 0, 0})) << "and does not move";
     EXPECT_EQ(raised, 0);
 
     PlacePlayer({0, 0, 20.01f});  // just nearer than the starter range of 10
@@ -162,7 +162,7 @@ TEST_F(HazardTest, APrecededHazardIsDormantUntilThePlayerComesNear) {
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(hazard->didPreced);
     EXPECT_FALSE(world.log().Contains("Trying to trigger camera")) << "no camera target, no look";
-    EXPECT_EQ(hazard->_dangerZoneTransform->position(), Vector3(0, 0, 0)) << "the firing frame does nothing else";
+    EXPECT_EQ(hazard->_dangerZoneTransform->position(), (Vector3{0, 0, 0})) << "the firing frame does nothing else";
     world.Seconds(1.1);
     EXPECT_EQ(hazard->_dangerZoneTransform->position(), Vector3(0, 0, 50));
 

@@ -56,7 +56,7 @@ TEST_F(CullingGroupScene, TakesOneSpherePerActiveRendererWithSpareSlots) {
     EXPECT_EQ(sys->sphereCount, 1);
     EXPECT_EQ(sys->cullingGroup->boundingSphereCount(), 2);
     EXPECT_TRUE(Vector3::Approximately(sys->spheres[1].position, {0, 0, -50}));
-    EXPECT_NEAR(sys->spheres[0].radius, Vector3(0.5f, 0.5f, 0.5f).magnitude(), 1e-4f);
+    EXPECT_NEAR(sys->spheres[0].radius, (Vector3{0.5f, 0.5f, 0.5f}).magnitude(), 1e-4f);
 }
 
 TEST_F(CullingGroupScene, RenderersFollowWhatTheMainCameraSees) {

@@ -51,6 +51,10 @@ Ground ShapeGround(const TerrainStyle& style, const CoursePath& path, const Cour
         z0 = std::min(z0, p.z), z1 = std::max(z1, p.z);
     }
     const float e = std::max(style.extent, style.corridorWidth);
+    // A course far larger than any level still gets a bounded grid: coarser cells, not gigabytes.
+    constexpr double kMaxSamples = 1 << 18;  // the largest level needs under 100k
+    const double samples = ((double(x1) - x0 + 2.0 * e) / g.cell + 2) * ((double(z1) - z0 + 2.0 * e) / g.cell + 2);
+    if (samples > kMaxSamples) g.cell = static_cast<float>(g.cell * std::sqrt(samples / kMaxSamples));
     x0 = std::floor((x0 - e) / g.cell) * g.cell, z0 = std::floor((z0 - e) / g.cell) * g.cell;
     g.origin = {x0, 0, z0};
     g.width = std::max(2, static_cast<int>(std::ceil((x1 + e - x0) / g.cell)) + 1);

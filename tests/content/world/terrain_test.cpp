@@ -211,4 +211,21 @@ TEST(Terrain, CoursesTooShortForAValleyStillGiveGroundBelowThem) {
     EXPECT_GE(t.log().Count("needs two points"), 3);
 }
 
+TEST(Terrain, AHugeCourseGetsACoarserGridNotAHugeOne) {
+    testkit::TestWorld t;
+    const TerrainStyle style = TerrainStyle::Forest();
+    std::vector<Vector3> course;
+    for (int i = 0; i < 8; ++i) course.push_back(Vector3{i * 3e5f, 40, i * 4e5f});
+    engine::GameObject* terrain = content::world::BuildTerrain(style, course, 3);
+    ASSERT_NE(terrain, nullptr);
+    const auto* ground = terrain->GetComponent<engine::TerrainCollider>();
+    ASSERT_NE(ground, nullptr);
+    const auto& field = *ground->terrainData;
+    EXPECT_LE(static_cast<double>(field.width()) * field.depth(), 1.1 * (1 << 18));
+    // Still ground under the course, the clearance below it.
+    engine::Physics::SyncTransforms();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(course[3] + Vector3{0, 100, 0}, Vector3::down, hit, 1e6f));
+}
+
 }  // namespace
