@@ -1,5 +1,7 @@
 // LevelSelectController's automatic sequences. Every wait counts game time.
 #include "framework/tovachine_brain.h"
+#include "framework/zorlan_singletons.h"
+#include "levels/level_loader.h"
 #include "levels/zorlan_levels.h"
 #include "levelselect/level_select_controller.h"
 #include "levelselect/level_select_links.h"
@@ -89,6 +91,12 @@ engine::Routine LevelSelectController::LoadLevelAnimation() {
     engine::Ref<LevelSelectable> diving = focusedLevel;
     if (diving) diving->DiveAnim();
     co_await WaitForSeconds(0.6f);
+    // Play pressed while the map itself is still fading in: the loader would refuse the level and
+    // leave the map hidden for good, so the dive waits for it.
+    co_await engine::WaitWhile([] {
+        ZorlanSingletons* registry = ZorlanSingletons::main.get().get();
+        return registry && registry->levelLoader && registry->levelLoader->loading();
+    });
     if (!diving) co_return;
     ZorlanLevel* target = diving->levelToLoad ? diving->levelToLoad : diving->level;
     ZorlanLevels::LoadWithFade(target, Fade::White);

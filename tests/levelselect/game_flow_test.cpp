@@ -55,4 +55,27 @@ TEST(LevelSelectFlow, FromTheTitleToALevelAndBackWithTheCompletionSequence) {
     EXPECT_FALSE(map.controller().animationIsLockInput);
 }
 
+TEST(LevelSelectFlow, PlayPressedWhileTheMapStillFadesInWaitsForTheFadeAndLoadsTheLevel) {
+    MapFixture map;
+    ASSERT_TRUE(map.game.Start());
+    ASSERT_TRUE(Arrived(map, "___TITLE"));
+    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("NewGameButton"));
+    ASSERT_TRUE(Arrived(map, "__LEVELSELECT"));
+    map.WaitForInput();
+    map.Tap(map.ScreenOf(map.level("Forest_1")));
+    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("LevelSelect_PlayButton"));
+    ASSERT_TRUE(Arrived(map, "Forest_1"));
+
+    // Back to the map from the pause menu; Play the moment the map is there, under the fade.
+    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("PauseButton"));
+    map.game.Frames(2);
+    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("PauseLevelSelectButton"));
+    ASSERT_TRUE(map.game.RunUntil([&] { return map.game.activeScene() == "__LEVELSELECT"; }, 20));
+    map.game.Frames(2);
+    ASSERT_TRUE(ZorlanLevels::IsLoading()) << "the fade back in should still be running";
+    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("LevelSelect_PlayButton"));
+    EXPECT_TRUE(Arrived(map, "Forest_1")) << "the press was lost and the map stayed hidden";
+    EXPECT_EQ(map.game.log().Count("Cannot load"), 0);
+}
+
 }  // namespace
