@@ -25,12 +25,21 @@ template <>
 struct SpringRest<Quaternion> {
     static constexpr Quaternion value = Quaternion::identity;
 };
+// No motion: zero in every component (a default Quaternion is the identity, which is not).
+template <class T>
+struct SpringStill {
+    static constexpr T value{};
+};
+template <>
+struct SpringStill<Quaternion> {
+    static constexpr Quaternion value{0, 0, 0, 0};
+};
 }  // namespace detail
 
 template <class T>
 struct Spring {
     T position = detail::SpringRest<T>::value;
-    T velocity{};
+    T velocity = detail::SpringStill<T>::value;
     float omega = 0.0f;
 
     constexpr Spring() = default;
@@ -47,7 +56,7 @@ struct Spring {
     // Lands on `value` at rest.
     void Snap(const T& value) {
         position = value;
-        velocity = T{};
+        velocity = detail::SpringStill<T>::value;
     }
 };
 

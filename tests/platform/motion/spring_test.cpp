@@ -69,6 +69,15 @@ TEST(Spring, QuaternionTakesTheShortWayAndStaysUnit) {
     }
     EXPECT_LT(Quaternion::Angle(a.position, target), 0.05f);
 
+    // From rest, a step is the float spring's step in each component, then normalised.
+    SpringQuaternion still{Quaternion::identity, 8};
+    SpringFloat cx{0, 8}, cy{0, 8}, cz{0, 8}, cw{1, 8};
+    const Quaternion first = still.Step(target, 1.0f / 60);
+    const Quaternion byParts = Quaternion::Normalize(
+        {cx.Step(target.x, 1.0f / 60), cy.Step(target.y, 1.0f / 60), cz.Step(target.z, 1.0f / 60), cw.Step(target.w, 1.0f / 60)});
+    EXPECT_NEAR(first.x, byParts.x, 1e-6f);
+    EXPECT_NEAR(first.w, byParts.w, 1e-6f);
+
     // Seen from a position on the far hemisphere, the target is flipped so the spring turns the short
     // way: the angle to the target only ever shrinks.
     SpringQuaternion far{Quaternion{0, 0, 0, -1}, 6};
