@@ -1,23 +1,72 @@
-// Lit and unlit meshes: world position, normal and vertex colour for the fragment stage.
+// Lit and unlit meshes: a directional sun plus hemisphere ambient on the main colour times the
+// vertex colour, with emission and the boost glow added on top; UNLIT skips the lighting. It is
+// lit per vertex: the meshes are low-poly with a normal per face, where that equals lighting per
+// pixel, and it keeps the fragment stage (the costly one on a software rasterizer) tiny. Both
+// sides are lit, since procedural meshes are not all closed; the fragment stage picks by facing.
+// FORWARD_FOG hands the fog's distance to the fragment stage, or with FOG_PER_VERTEX (meshes
+// whose triangles are small next to the fog's length) fogs the colours here already.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aUv;
 
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform float _BoostGlow;
+uniform vec3 uSunDirection;  // towards the light
+uniform vec3 uSunColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
 
-out vec3 vWorldPos;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
+out vec4 vFront;  // front face colour and alpha
+out vec3 vBack;
+#if defined(FOG_PER_VERTEX)
+#include "fog.glsl"
+#elif defined(FORWARD_FOG)
+#ifdef STYLIZEDFOG_DISTANCE
+out vec3 vFogRay;
+#else
+out float vFogDepth;
+#endif
+#endif
+
+vec3 Lit(vec3 base, vec3 n, vec3 toEye) {
+    float hemi = n.y * 0.5 + 0.5;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, hemi);
+    float diffuse = max(dot(n, uSunDirection), 0.0);
+    vec3 lit = base * (ambient + uSunColor * diffuse);
+    // The boost glow is a rim light: edges facing away from the camera brighten first.
+    float rim = 1.0 - max(dot(n, toEye), 0.0);
+    return lit + _BoostGlow * rim * rim * vec3(1.0, 0.85, 0.4);
+}
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vColor = aColor;
-    vUv = aUv;
+    vec4 base = _Color * aColor;
+#ifdef UNLIT
+    vFront = vec4(base.rgb + _EmissionColor.rgb, base.a);
+    vBack = vFront.rgb;
+#else
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 toEye = normalize(uCameraPos - world.xyz);
+    vFront = vec4(Lit(base.rgb, n, toEye) + _EmissionColor.rgb, base.a);
+    vBack = Lit(base.rgb, -n, toEye) + _EmissionColor.rgb;
+#endif
     gl_Position = uViewProj * world;
+#if defined(FOG_PER_VERTEX)
+    // Depth fog only (the distance mode and the spread are drawn per pixel).
+    vec4 fog = FogColour(FogAmount(dot(world.xyz - uCameraPos, uCameraForward)), 0.5);
+    vFront.rgb = mix(vFront.rgb, fog.rgb, fog.a);
+    vBack = mix(vBack, fog.rgb, fog.a);
+#elif defined(FORWARD_FOG)
+#ifdef STYLIZEDFOG_DISTANCE
+    vFogRay = world.xyz - uCameraPos;
+#else
+    vFogDepth = dot(world.xyz - uCameraPos, uCameraForward);
+#endif
+#endif
 }

@@ -2,8 +2,6 @@
 // uv.y 0..1 around the tunnel. _Start and _End are 1 minus the window's ends in course distance;
 // _Fade scales everything; with _IsDirectional, chevrons scroll around the tunnel towards the swipe
 // side (_ReverseDirection flips them).
-in vec3 vWorldPos;
-in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 

@@ -1,5 +1,6 @@
-// UI shapes drawn from distance functions, and text from the glyph atlas.
-// Kinds: 0 solid, 1 rounded rect, 2 circle, 3 star, 4 arrow, 5 glyph.
+// UI shapes drawn from distance functions, text from the glyph atlas and sprites from their
+// RGBA texture, each tinted by the vertex colour.
+// Kinds: 0 solid, 1 rounded rect, 2 circle, 3 star, 4 arrow, 5 glyph, 6 sprite.
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vShape;
@@ -34,6 +35,10 @@ void main() {
     if (kind == 5) {
         float a = texture(uAtlas, vUv).r;
         fragColor = vec4(vColor.rgb, vColor.a * a);
+        return;
+    }
+    if (kind == 6) {
+        fragColor = texture(uAtlas, vUv) * vColor;
         return;
     }
     vec2 size = vShape.yz;

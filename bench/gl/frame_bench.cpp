@@ -1,6 +1,8 @@
 // One rendered frame of a test scene at 540 × 1140: lit spheres over a ground plane, a gradient
 // sky, the stylized fog and a UI layer with text. Reports median and p95 frame time (the frame
-// is finished with glFinish so the GPU work counts), draw calls and triangles.
+// is finished with glFinish so the GPU work counts), draw calls and triangles. The second
+// argument draws the fog as the full-screen pass (1) instead of in the scene's shaders (0).
+// The game's own frames are measured by `flockchase --bench-frames N`.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -61,6 +63,7 @@ void BM_Frame540x1140(benchmark::State& state) {
         auto& renderer = engine::GlRenderer::Get();
         renderer.effects.fog.enabled = true;
         renderer.effects.fog.density = 0.015f;
+        renderer.effects.fog.path = state.range(1) ? engine::FogPath::FullScreen : engine::FogPath::Forward;
         BuildScene(int(state.range(0)));
         t.Frames(3);  // uploads and shader builds happen here
         glFinish();
@@ -78,6 +81,12 @@ void BM_Frame540x1140(benchmark::State& state) {
         state.counters["triangles"] = renderer.lastFrame().triangles;
     }
 }
-BENCHMARK(BM_Frame540x1140)->Arg(50)->Arg(150)->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_Frame540x1140)
+    ->Args({50, 0})
+    ->Args({150, 0})
+    ->Args({150, 1})
+    ->ArgNames({"spheres", "fullscreen_fog"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);
 
 }  // namespace

@@ -26,6 +26,10 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--audio-dump", o.audioDump,
                    "Write everything the mixer plays to FILE.wav (16-bit stereo); a windowed run then plays into "
                    "the file instead of the sound device");
+    cli.add_option("--bench-frames", o.benchFrames,
+                   "Time N rendered frames of --scene (default: the heaviest level) at 540 x 1140 after a warm-up and "
+                   "print a BENCH line with the median and p95 frame time, draw calls and triangles")
+        ->check(CLI::PositiveNumber);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

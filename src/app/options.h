@@ -20,6 +20,7 @@ struct Options {
     std::string screenshot;  // written at the end of a windowed run
     bool autoplay = false;   // the built-in pilot plays the chase levels
     std::string audioDump;   // a WAV file that gets everything the mixer plays
+    int benchFrames = 0;     // > 0: time this many frames after a warm-up, print a BENCH line, exit
 };
 
 // Parses argv. Returns an exit status when the program should stop at once (--help, --version,

@@ -2,8 +2,15 @@
 
 #include "app/autoplay_pilot.h"
 
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "content/content.h"
 #include "content/host_audio.h"
@@ -89,8 +96,9 @@ bool StartAudio(const Options& o, std::string& error) {
     config.mode = o.headless || dump ? engine::AudioOutputMode::Loopback : engine::AudioOutputMode::Device;
     config.keepSeconds = kKeptSeconds;
     audio.Configure(config);
-    content::SetAudioSynthesis(o.headless ? content::AudioSynthesis::Deterministic
-                                          : content::AudioSynthesis::Background);
+    // A frame benchmark makes the music up front too, so that it measures frames and not that.
+    content::SetAudioSynthesis(o.headless || o.benchFrames > 0 ? content::AudioSynthesis::Deterministic
+                                                               : content::AudioSynthesis::Background);
     if (!dump) return true;
     if (!o.headless)
         std::cerr << "flockchase: --audio-dump: the sound goes into " << o.audioDump << ", not to the sound device\n";
@@ -98,6 +106,56 @@ bool StartAudio(const Options& o, std::string& error) {
     error = "--audio-dump: cannot write " + o.audioDump;
     return false;
 }
+
+// --bench-frames: after a warm-up (uploads, shader builds, the scene settling), each frame is
+// timed from the start of its step to the end of the GPU work (glFinish after the swap), so the
+// work the driver defers counts too. The game runs on a simulated 60 fps clock, so every run draws
+// the same frames however fast the machine is. cpu_ms is the process's CPU time per measured
+// frame over all its threads (the driver's too): steadier than wall time on a busy machine.
+class FrameBench {
+public:
+    static constexpr int kWarmUpFrames = 120;
+    static constexpr int kWidth = 540, kHeight = 1140;
+    // Measured as the most expensive scene to draw.
+    static constexpr const char* kDefaultScene = "Jungle_2";
+
+    explicit FrameBench(int frames) : frames_(frames) { ms_.reserve(static_cast<size_t>(frames)); }
+    bool done() const { return static_cast<int>(ms_.size()) >= frames_; }
+    bool lastFrame() const { return warmUp_ >= kWarmUpFrames && static_cast<int>(ms_.size()) + 1 == frames_; }
+    void BeginFrame() { start_ = std::chrono::steady_clock::now(); }
+    void EndFrame(const engine::FrameStats& stats) {
+        glFinish();
+        if (warmUp_ < kWarmUpFrames) {
+            if (++warmUp_ == kWarmUpFrames) cpuStart_ = CpuSeconds();
+            return;
+        }
+        ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count());
+        draws_ += stats.drawCalls;
+        triangles_ += stats.triangles;
+    }
+    void Print(const std::string& scene) {
+        if (ms_.empty()) return;
+        std::sort(ms_.begin(), ms_.end());
+        const size_t n = ms_.size();
+        const double cpuMs = (CpuSeconds() - cpuStart_) * 1000.0 / double(n);
+        std::printf("BENCH scene=%s frames=%zu median_ms=%.2f p95_ms=%.2f draws=%.0f triangles=%.0f cpu_ms=%.2f\n",
+                    scene.c_str(), n, ms_[n / 2], ms_[std::min(n - 1, n * 95 / 100)], draws_ / double(n),
+                    triangles_ / double(n), cpuMs);
+        std::fflush(stdout);
+    }
+
+private:
+    static double CpuSeconds() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+    int frames_;
+    int warmUp_ = 0;
+    std::vector<double> ms_;
+    double draws_ = 0, triangles_ = 0, cpuStart_ = 0;
+    std::chrono::steady_clock::time_point start_;
+};
 
 bool Finished(const Options& o) {
     if (engine::Application::quitRequested()) return true;
@@ -107,7 +165,15 @@ bool Finished(const Options& o) {
 
 }  // namespace
 
-int Run(const Options& o) {
+int Run(const Options& options) {
+    Options o = options;
+    std::unique_ptr<FrameBench> bench;
+    if (o.benchFrames > 0) {
+        if (o.headless) return Fail("--bench-frames measures rendered frames: it needs a window, not --headless");
+        bench = std::make_unique<FrameBench>(o.benchFrames);
+        if (o.scene.empty()) o.scene = FrameBench::kDefaultScene;
+        if (!o.width && !o.height) o.width = FrameBench::kWidth, o.height = FrameBench::kHeight;
+    }
     if (!o.dataDir.empty()) engine::Files::SetDataDirOverride(o.dataDir);
     engine::LogSetup::OpenFile(engine::Files::DataDir() / "flockchase.log");
 
@@ -125,6 +191,7 @@ int Run(const Options& o) {
         wo.width = o.width;
         wo.height = o.height;
         wo.fullscreen = o.fullscreen;
+        if (bench) wo.vsync = 0;
         std::string error;
         window = engine::Window::Open(wo, &error);
         if (!window) return Fail(error + " (run with --headless to play without a display)");
@@ -133,7 +200,7 @@ int Run(const Options& o) {
     }
 
     std::unique_ptr<engine::Clock> clock;
-    if (o.headless) {
+    if (o.headless || bench) {
         clock = std::make_unique<engine::SimulatedClock>(1.0 / o.fps);
     } else {
         clock = std::make_unique<engine::RealClock>();
@@ -176,9 +243,10 @@ int Run(const Options& o) {
         if (!content::CheckSceneData(first, error)) return Fail(error);
         world.LoadFirstScene(first);
 
-        while (!Finished(o)) {
+        while (!Finished(o) && !(bench && bench->done())) {
+            if (bench) bench->BeginFrame();
             world.Step();
-            if (pilot) {
+            if (pilot && !bench) {
                 if (auto result = pilot->TakeResult()) {
                     std::cout << result->Line() << std::endl;
                     // Playing one level (--scene): its result is the run's outcome.
@@ -193,10 +261,13 @@ int Run(const Options& o) {
                 }
             }
             if (window) {
-                if (!o.screenshot.empty() && Finished(o)) window->RequestScreenshot(o.screenshot);
+                if (!o.screenshot.empty() && (Finished(o) || (bench && bench->lastFrame())))
+                    window->RequestScreenshot(o.screenshot);
                 window->Present();
             }
+            if (bench) bench->EndFrame(engine::GlRenderer::Get().lastFrame());
         }
+        if (bench) bench->Print(o.scene);
     }
     engine::LogSetup::Flush();
     return status;

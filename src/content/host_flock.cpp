@@ -7,6 +7,7 @@
 #include "content/ui_kit.h"
 #include "flock/bird_flock_counter.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/shadow.h"
 
 namespace content {
 
@@ -16,6 +17,9 @@ void AddFlockCounter(engine::GameObject& hostRoot) {
     auto* counter = rect->gameObject().AddComponent<BirdFlockCounter>();
     auto* label = ui::Label(ui::FullRect(&rect->transform(), "FlockCounterText"), "", 96);
     label->raycastTarget = false;
+    label->fontStyle = engine::FontStyle::Bold;
+    // It floats over the course: a shadow keeps it readable on a bright sky.
+    label->gameObject().AddComponent<engine::Shadow>()->effectDistance = {5, -5};
     counter->counterText = label;
 }
 

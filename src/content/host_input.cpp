@@ -22,11 +22,15 @@ namespace {
 const engine::Color kDim{0.f, 0.f, 0.f, 0.8f};
 const engine::Color kPanel{0.12f, 0.16f, 0.22f, 1.f};
 const engine::Color kAction{0.18f, 0.55f, 0.85f, 1.f};
+const engine::Color kAccent{0.95f, 0.75f, 0.25f, 1.f};
 
+// A card with the hand sensor's icon and the reason, which wraps inside it; a reason the player
+// can act on adds its button at the bottom.
 engine::GameObject* ReasonPanel(engine::Transform* overlay, std::string name, std::string message) {
     auto* rect = ui::CentredRect(overlay, name, {0, 0}, {900, 720});
-    ui::Image(rect, kPanel, engine::Image::Shape::Rounded);
-    ui::Label(ui::Rect(&rect->transform(), name + "_Message", {0.05f, 0.45f}, {0.95f, 0.95f}), std::move(message), 48);
+    ui::Image(rect, kPanel, engine::Image::Shape::Rounded)->cornerRadius = 40;
+    ui::Icon(ui::CentredRect(&rect->transform(), name + "_Icon", {0, 230}, {150, 150}), "icon_hand", kAccent);
+    ui::Label(ui::Rect(&rect->transform(), name + "_Message", {0.06f, 0.36f}, {0.94f, 0.68f}), std::move(message), 50);
     rect->gameObject().SetActive(false);
     return &rect->gameObject();
 }
@@ -49,7 +53,7 @@ void AddInputManagers(engine::GameObject& hostRoot) {
     menu->_group = overlay;
     engine::Transform* area = &overlay->transform();
 
-    auto* settings = ReasonPanel(area, "BlockedBySettings", "The hand sensor is switched off\nin the phone's settings.");
+    auto* settings = ReasonPanel(area, "BlockedBySettings", "The hand sensor is switched off in the phone's settings.");
     SettingButton<HovrixButton>(*settings, "HovrixButton", "Turn the sensor on");
     auto* airPlane = ReasonPanel(area, "BlockedByAirPlaneMode", "Air-plane mode is on.\nThe hand sensor needs it off.");
     SettingButton<AirPlaneModeButton>(*airPlane, "AirPlaneModeButton", "Turn air-plane mode off");
@@ -59,9 +63,9 @@ void AddInputManagers(engine::GameObject& hostRoot) {
     menu->_blockedBySettings = settings;
     menu->_blockedByAirPlaneMode = airPlane;
     menu->_blockedByBattery = battery;
-    menu->_blockedByCountryCode = ReasonPanel(area, "BlockedByCountryCode", "The hand sensor is not\navailable in this country.");
+    menu->_blockedByCountryCode = ReasonPanel(area, "BlockedByCountryCode", "The hand sensor is not available in this country.");
     menu->_veltraOutOfDate =
-        ReasonPanel(area, "VeltraOutOfDate", "The hand sensor service is out\nof date. Update it to play\nwith gestures.");
+        ReasonPanel(area, "VeltraOutOfDate", "The hand sensor service is out of date. Update it to play with gestures.");
 }
 
 }  // namespace content

@@ -1,20 +1,22 @@
-// The menus area of the persistent host. One screen-space canvas, drawn in this order:
+// The menus area of the persistent host, on two screen-space canvases, drawn in this order:
 //
 //   MenuCanvas (sorting 800: above scene UI, below the sensor overlay and the fades)
 //     Letterbox          Letterboxer: bars "LetterboxTop", "LetterboxBottom"
-//     FartZoneVignette   FartZoneUI: four tinted edges, faded and grown as a group
-//     BossBirdPanel      BossBirdUI: label "BossName"
+//     FartZoneVignette   FartZoneUI: four tinted edges fading inwards, faded and grown as a group
+//     BossBirdPanel      BossBirdUI: caption "BossCaption", label "BossName"
 //     PopUps             UIPopSystem: prompts "PopUp0".."PopUp6" (6 is the fail notice)
 //     PauseButton        the pause button (Escape presses it while the game runs)
 //     BlackPanel         BlackPanel: the dimming behind menus
-//     PauseMenu          PauseMenu + its panel's group; box "PauseBox" with the buttons
-//                        PauseSettingsButton, PauseRestartButton, PauseLevelSelectButton,
-//                        PauseMainMenuButton, PauseSkipCutsceneButton
+//     PauseMenu          PauseMenu + its panel's group; box "PauseBox", its column "PauseButtons"
+//                        (a LayoutGroup: the shown buttons stay centred) with PauseSettingsButton,
+//                        PauseRestartButton, PauseLevelSelectButton, PauseMainMenuButton,
+//                        PauseSkipCutsceneButton
 //     ClosePauseButton   the close button (Escape presses it while paused)
 //     SettingsMenu       SettingsMenuPanel: sliders "MusicSlider", "SfxSlider", "HapticSlider",
 //                        their buttons MusicDownButton/MusicUpButton, SfxDownButton/SfxUpButton,
 //                        HapticToggleButton, and SettingsBackButton (VeltraButton, StoreButton hidden)
 //     ConfirmDialog      PopupConfirmDialog: ConfirmYesButton, ConfirmNoButton
+//   LoadingCanvas (sorting 1100: above the fades, since it shows while the screen is black)
 //     LoadingScreen      LoadingScreen on a UIPopFade panel
 //
 // Hidden panels keep blocksRaycasts off, so only what can be seen can be clicked.
@@ -24,10 +26,12 @@
 #include "chase/boss_bird_ui.h"
 #include "chase/fart_zone_ui.h"
 #include "content/host.h"
+#include "content/icons/icons.h"
 #include "content/ui_kit.h"
 #include "framework/lean_anim.h"
 #include "framework/simple_lerper.h"
 #include "levels/loading_screen.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/slider.h"
 #include "ui/black_panel.h"
 #include "ui/haptic_button.h"
@@ -52,8 +56,11 @@ const Color kAction{0.18f, 0.55f, 0.85f, 1.f};
 const Color kQuiet{0.30f, 0.36f, 0.44f, 1.f};
 const Color kTrack{0.05f, 0.07f, 0.10f, 1.f};
 const Color kFill{0.95f, 0.75f, 0.25f, 1.f};
-const Color kVignette{0.55f, 0.75f, 0.20f, 0.45f};
+const Color kVignette{0.55f, 0.75f, 0.20f, 0.7f};
 const Color kDim{0.f, 0.f, 0.f, 0.6f};
+// The corner buttons float over the game: see-through, so they hide little of the course.
+const Color kQuietGlass{0.10f, 0.14f, 0.20f, 0.55f};
+const Color kSoft{0.80f, 0.86f, 0.93f, 1.f};
 
 // A group that starts hidden and lets the pointer through.
 engine::CanvasGroup* HiddenGroup(engine::GameObject& go) {
@@ -75,8 +82,15 @@ SimpleLerper* ScalePopper(engine::GameObject& go, float startScale) {
 }
 
 engine::Button* MenuButton(engine::Transform* parent, std::string name, std::string label, Vector2 offset,
-                           Vector2 size = {640, 130}, Color color = kAction) {
-    auto* button = ui::Button(parent, std::move(name), std::move(label), offset, size, color);
+                           Vector2 size = {640, 130}, Color color = kAction, std::string icon = {}) {
+    auto* button = ui::Button(parent, std::move(name), std::move(label), offset, size, color, std::move(icon));
+    button->gameObject().AddComponent<HapticButton>();
+    return button;
+}
+
+engine::Button* MenuIconButton(engine::Transform* parent, std::string name, std::string icon, Vector2 offset, Vector2 size,
+                               Color color = kQuiet) {
+    auto* button = ui::IconButton(parent, std::move(name), std::move(icon), offset, size, color);
     button->gameObject().AddComponent<HapticButton>();
     return button;
 }
@@ -102,22 +116,38 @@ void FartZoneVignette(engine::Transform* canvas) {
     auto* group = HiddenGroup(rect->gameObject());
     group->interactable = false;
     fartZone->vignetteGroup = group;
+    // Each edge fades from the tint at the screen's edge to nothing inside; the corners, where
+    // two edges meet, are the deepest.
+    constexpr float kDepth = 0.13f, kSideDepth = 0.22f;  // of the screen's height and width
+    const Color clear{kVignette.r, kVignette.g, kVignette.b, 0};
     const struct {
         const char* name;
         Vector2 min, max;
-    } edges[] = {{"VignetteTop", {0, 0.88f}, {1, 1}},
-                 {"VignetteBottom", {0, 0}, {1, 0.12f}},
-                 {"VignetteLeft", {0, 0.12f}, {0.12f, 0.88f}},
-                 {"VignetteRight", {0.88f, 0.12f}, {1, 0.88f}}};
-    for (const auto& edge : edges) ui::Image(ui::Rect(&rect->transform(), edge.name, edge.min, edge.max), kVignette)->raycastTarget = false;
+        bool horizontal, tintAtStart;  // the gradient's direction, and which end is the screen's edge
+    } edges[] = {{"VignetteTop", {0, 1 - kDepth}, {1, 1}, false, false},
+                 {"VignetteBottom", {0, 0}, {1, kDepth}, false, true},
+                 {"VignetteLeft", {0, 0}, {kSideDepth, 1}, true, true},
+                 {"VignetteRight", {1 - kSideDepth, 0}, {1, 1}, true, false}};
+    for (const auto& edge : edges) {
+        auto* image = ui::Image(ui::Rect(&rect->transform(), edge.name, edge.min, edge.max), edge.tintAtStart ? kVignette : clear);
+        image->raycastTarget = false;
+        image->useGradient = true;
+        image->gradientHorizontal = edge.horizontal;
+        image->gradientEnd = edge.tintAtStart ? clear : kVignette;
+    }
 }
 
 void BossBirdPanel(engine::Transform* canvas) {
-    auto* rect = ui::Rect(canvas, "BossBirdPanel", {0.5f, 1}, {0.5f, 1}, {0, -420}, {900, 200});
+    auto* rect = ui::Rect(canvas, "BossBirdPanel", {0.5f, 1}, {0.5f, 1}, {0, -420}, {900, 230});
     auto* boss = rect->gameObject().AddComponent<BossBirdUI>();
     boss->cGroup = HiddenGroup(rect->gameObject());
-    ui::Image(rect, kPanel, engine::Image::Shape::Rounded)->raycastTarget = false;
-    boss->bossName = ui::Label(ui::FullRect(&rect->transform(), "BossName"), "", 80, kFill);
+    ui::Image(rect, kPanel, engine::Image::Shape::Rounded)->cornerRadius = 40;
+    ui::Image(ui::Rect(&rect->transform(), "BossBirdPanel_Stripe", {0, 0}, {1, 0}, {0, 6}, {-80, 12}), kFill,
+              engine::Image::Shape::Rounded)
+        ->raycastTarget = false;
+    ui::Label(ui::Rect(&rect->transform(), "BossCaption", {0, 1}, {1, 1}, {0, -45}, {0, 60}), "THE BOSS IS HERE", 38, kSoft);
+    boss->bossName = ui::Label(ui::Rect(&rect->transform(), "BossName", {0, 0}, {1, 1}, {0, -22}, {0, -44}), "", 84, kFill);
+    boss->bossName->fontStyle = engine::FontStyle::Bold;
 }
 
 void PopUps(engine::Transform* canvas) {
@@ -129,8 +159,14 @@ void PopUps(engine::Transform* canvas) {
     for (size_t i = 0; i < texts.size(); ++i) {
         auto* rect = ui::CentredRect(&root->transform(), "PopUp" + std::to_string(i), {0, 520}, {900, 220});
         HiddenGroup(rect->gameObject());
-        ui::Image(rect, kPanel, engine::Image::Shape::Rounded)->raycastTarget = false;
-        ui::Label(ui::FullRect(&rect->transform(), "PopUp" + std::to_string(i) + "_Text"), texts[i], 72);
+        auto* card = ui::Image(rect, kPanel, engine::Image::Shape::Rounded);
+        card->raycastTarget = false;
+        card->cornerRadius = 40;
+        ui::Image(ui::Rect(&rect->transform(), "PopUp" + std::to_string(i) + "_Stripe", {0, 0}, {1, 0}, {0, 6}, {-80, 12}), kFill,
+                  engine::Image::Shape::Rounded)
+            ->raycastTarget = false;
+        ui::Label(ui::FullRect(&rect->transform(), "PopUp" + std::to_string(i) + "_Text"), texts[i], 72)->fontStyle =
+            engine::FontStyle::Bold;
         auto* anim = rect->gameObject().AddComponent<LeanAnim>();
         anim->playOnAwake = false;
         anim->delay = 0;
@@ -147,8 +183,8 @@ void PopUps(engine::Transform* canvas) {
 // The pause button and the close button share the top-right corner: one shrinks as the other grows.
 const Vector2 kCornerButton{430, 1030};
 
-engine::Button* CornerButton(engine::Transform* canvas, std::string name, std::string label, float startScale) {
-    auto* button = MenuButton(canvas, std::move(name), std::move(label), kCornerButton, {150, 150}, kQuiet);
+engine::Button* CornerButton(engine::Transform* canvas, std::string name, std::string icon, float startScale) {
+    auto* button = MenuIconButton(canvas, std::move(name), std::move(icon), kCornerButton, {150, 150}, kQuietGlass);
     ScalePopper(button->gameObject(), startScale);
     return button;
 }
@@ -159,25 +195,33 @@ void PauseMenuPanel(engine::Transform* canvas, engine::Button* pauseButton) {
     menu->pauseButton = pauseButton;
     menu->cGroup = HiddenGroup(root->gameObject());
 
-    auto* box = ui::CentredRect(&root->transform(), "PauseBox", {0, 0}, {860, 1240});
-    ui::Image(box, kPanel, engine::Image::Shape::Rounded);
+    auto* box = ui::CentredRect(&root->transform(), "PauseBox", {0, 0}, {860, 1180});
+    ui::Image(box, kPanel, engine::Image::Shape::Rounded)->cornerRadius = 40;
     menu->panelScaleLerper = ScalePopper(box->gameObject(), PauseMenu::kHiddenPanelScale);
-    ui::Label(ui::CentredRect(&box->transform(), "PauseTitle", {0, 500}, {760, 140}), "Paused", 96);
-    engine::Transform* area = &box->transform();
-    menu->settingsButton = MenuButton(area, "PauseSettingsButton", "Settings", {0, 300});
-    menu->restartLevelButton = MenuButton(area, "PauseRestartButton", "Restart", {0, 140});
-    menu->levelSelectButton = MenuButton(area, "PauseLevelSelectButton", "Level select", {0, -20});
-    menu->menuButton = MenuButton(area, "PauseMainMenuButton", "Main menu", {0, -180});
-    menu->skipCutsceneButton = MenuButton(area, "PauseSkipCutsceneButton", "Skip cutscene", {0, -340});
-    menu->closePauseButton = CornerButton(canvas, "ClosePauseButton", "X", 0);
+    ui::Label(ui::CentredRect(&box->transform(), "PauseTitle", {0, 455}, {760, 140}), "<b>Paused</b>", 96);
+    // The buttons stack centred in what is left of the box, whichever of them the menu shows.
+    auto* column = ui::CentredRect(&box->transform(), "PauseButtons", {0, -60}, {640, 900});
+    auto* stack = column->gameObject().AddComponent<engine::LayoutGroup>();
+    stack->axis = engine::LayoutGroup::Axis::Vertical;
+    stack->spacing = 34;
+    engine::Transform* area = &column->transform();
+    const Vector2 size{640, 130};
+    menu->settingsButton = MenuButton(area, "PauseSettingsButton", "Settings", {}, size, kQuiet, "icon_settings");
+    menu->restartLevelButton = MenuButton(area, "PauseRestartButton", "Restart", {}, size, kQuiet, "icon_restart");
+    menu->levelSelectButton = MenuButton(area, "PauseLevelSelectButton", "Level select", {}, size, kQuiet, "icon_map");
+    menu->menuButton = MenuButton(area, "PauseMainMenuButton", "Main menu", {}, size, kQuiet, "icon_home");
+    menu->skipCutsceneButton = MenuButton(area, "PauseSkipCutsceneButton", "Skip cutscene", {}, size, kAction, "icon_skip");
+    menu->closePauseButton = CornerButton(canvas, "ClosePauseButton", "icon_close", 0);
     menu->closePauseButton->interactable = false;
 }
 
 // A slider row: label, a track whose fill shows the value, and step buttons either side (an on/off
 // row has a short track and one switch button instead).
-engine::Slider* SliderRow(engine::Transform* box, const std::string& name, const std::string& label, float y,
-                          bool onOff) {
-    ui::Label(ui::CentredRect(box, name + "_Label", {0, y + 90}, {760, 70}), label, 52);
+engine::Slider* SliderRow(engine::Transform* box, const std::string& name, const std::string& label, const char* icon,
+                          float y, bool onOff) {
+    // The row's icon and its name, left-aligned over the track.
+    ui::Icon(ui::CentredRect(box, name + "_Icon", {-310, y + 95}, {70, 70}), icon, kFill);
+    ui::Label(ui::CentredRect(box, name + "_Label", {60, y + 95}, {640, 70}), label, 52, kSoft, engine::TextAnchor::MiddleLeft);
     auto* track = onOff ? ui::CentredRect(box, name, {-130, y}, {200, 60}) : ui::CentredRect(box, name, {0, y}, {460, 60});
     ui::Image(track, kTrack, engine::Image::Shape::Rounded);
     auto* slider = track->gameObject().AddComponent<engine::Slider>();
@@ -189,8 +233,11 @@ engine::Slider* SliderRow(engine::Transform* box, const std::string& name, const
     shows->slider = slider;
     shows->fill = fill;
 
-    auto stepper = [&](const std::string& buttonName, const char* text, Vector2 offset, Vector2 size, float step) {
-        auto* s = MenuButton(box, buttonName, text, offset, size, kQuiet)->gameObject().AddComponent<SliderStepper>();
+    // A stepper shows an icon ("icon_…") or a short label.
+    auto stepper = [&](const std::string& buttonName, std::string face, Vector2 offset, Vector2 size, float step) {
+        engine::Button* b = face.starts_with("icon_") ? MenuIconButton(box, buttonName, face, offset, size)
+                                                      : MenuButton(box, buttonName, face, offset, size, kQuiet);
+        auto* s = b->gameObject().AddComponent<SliderStepper>();
         s->slider = slider;
         s->step = step;
         s->toggle = onOff;
@@ -199,8 +246,8 @@ engine::Slider* SliderRow(engine::Transform* box, const std::string& name, const
     if (onOff) {
         stepper(stem + "ToggleButton", "On/Off", {130, y}, {220, 100}, 1);
     } else {
-        stepper(stem + "DownButton", "-", {-300, y}, {100, 100}, -0.1f);
-        stepper(stem + "UpButton", "+", {300, y}, {100, 100}, 0.1f);
+        stepper(stem + "DownButton", "icon_minus", {-300, y}, {100, 100}, -0.1f);
+        stepper(stem + "UpButton", "icon_plus", {300, y}, {100, 100}, 0.1f);
     }
     return slider;
 }
@@ -211,16 +258,16 @@ void SettingsPanel(engine::Transform* canvas) {
     settings->canvasGroup = HiddenGroup(root->gameObject());
 
     auto* box = ui::CentredRect(&root->transform(), "SettingsBox", {0, 0}, {860, 1300});
-    ui::Image(box, kPanel, engine::Image::Shape::Rounded);
+    ui::Image(box, kPanel, engine::Image::Shape::Rounded)->cornerRadius = 40;
     settings->panelScaleLerper = ScalePopper(box->gameObject(), SettingsMenuPanel::kHiddenPanelScale);
     engine::Transform* area = &box->transform();
-    ui::Label(ui::CentredRect(area, "SettingsTitle", {0, 530}, {760, 140}), "Settings", 96);
-    settings->musicSlider = SliderRow(area, "MusicSlider", "Music", 300, false);
-    settings->sfxSlider = SliderRow(area, "SfxSlider", "Sound effects", 80, false);
-    settings->hapticSlider = SliderRow(area, "HapticSlider", "Vibration", -140, true);
-    settings->veltraButton = MenuButton(area, "VeltraButton", "Hand sensor", {0, -300}, {640, 110}, kQuiet);
-    settings->storeButton = MenuButton(area, "StoreButton", "Rate the game", {0, -300}, {640, 110}, kQuiet);
-    settings->backButton = MenuButton(area, "SettingsBackButton", "Back", {0, -500});
+    ui::Label(ui::CentredRect(area, "SettingsTitle", {0, 520}, {760, 140}), "<b>Settings</b>", 96);
+    settings->musicSlider = SliderRow(area, "MusicSlider", "Music", "icon_music", 290, false);
+    settings->sfxSlider = SliderRow(area, "SfxSlider", "Sound effects", "icon_sound", 60, false);
+    settings->hapticSlider = SliderRow(area, "HapticSlider", "Vibration", "icon_vibration", -170, true);
+    settings->veltraButton = MenuButton(area, "VeltraButton", "Hand sensor", {0, -340}, {640, 110}, kQuiet, "icon_hand");
+    settings->storeButton = MenuButton(area, "StoreButton", "Rate the game", {0, -340}, {640, 110}, kQuiet);
+    settings->backButton = MenuButton(area, "SettingsBackButton", "Back", {0, -510}, {640, 130}, kAction, "icon_back");
 }
 
 void ConfirmDialog(engine::Transform* canvas) {
@@ -231,24 +278,35 @@ void ConfirmDialog(engine::Transform* canvas) {
 
     auto* box = ui::CentredRect(&root->transform(), "ConfirmBox", {0, 0}, {860, 620});
     box->gameObject().AddComponent<engine::CanvasGroup>();
-    ui::Image(box, kPanel, engine::Image::Shape::Rounded);
+    ui::Image(box, kPanel, engine::Image::Shape::Rounded)->cornerRadius = 40;
     auto* anim = box->gameObject().AddComponent<LeanAnim>();
     anim->playOnAwake = false;
     anim->delay = 0;
     anim->time = 0.4f;
     anim->offset = {0, 150};
     dialog->anim = anim;
-    ui::Label(ui::CentredRect(&box->transform(), "ConfirmMessage", {0, 130}, {780, 260}),
-              "Start a new game?\nYour progress will be erased.", 56);
-    dialog->yesButton = MenuButton(&box->transform(), "ConfirmYesButton", "Yes", {-200, -180}, {320, 130});
-    dialog->noButton = MenuButton(&box->transform(), "ConfirmNoButton", "No", {200, -180}, {320, 130}, kQuiet);
+    ui::Label(ui::CentredRect(&box->transform(), "ConfirmTitle", {0, 190}, {780, 110}), "<b>Start a new game?</b>", 68);
+    ui::Label(ui::CentredRect(&box->transform(), "ConfirmMessage", {0, 60}, {780, 140}),
+              "Your progress and your flock will be erased.", 48, kSoft);
+    dialog->yesButton = MenuButton(&box->transform(), "ConfirmYesButton", "Yes", {-200, -170}, {320, 130}, kAction, "icon_check");
+    dialog->noButton = MenuButton(&box->transform(), "ConfirmNoButton", "No", {200, -170}, {320, 130}, kQuiet, "icon_close");
 }
 
-void LoadingPanel(engine::Transform* canvas) {
+// Its own canvas above the fades: a load starts once the screen has faded to black, and the
+// loading screen is what shows over that black.
+void LoadingPanel(engine::Transform* hostRoot) {
+    auto* canvas = &ui::Canvas(hostRoot, "LoadingCanvas", 1100)->transform();
     auto* rect = ui::FullRect(canvas, "LoadingScreen");
     auto* group = HiddenGroup(rect->gameObject());
-    ui::Image(rect, kTrack)->raycastTarget = false;
-    ui::Label(ui::CentredRect(&rect->transform(), "LoadingText", {0, 0}, {800, 160}), "Loading...", 72);
+    auto* background = ui::Image(rect, kTrack);
+    background->raycastTarget = false;
+    background->useGradient = true;
+    background->gradientEnd = Color{0.10f, 0.16f, 0.28f, 1};
+    ui::Icon(ui::CentredRect(&rect->transform(), "LoadingFlock", {0, 170}, {260, 260}), "icon_flock", kFill);
+    auto* label = ui::Label(ui::CentredRect(&rect->transform(), "LoadingText", {0, 0}, {800, 120}), "Loading...", 72);
+    label->fontStyle = engine::FontStyle::Bold;
+    ui::Label(ui::CentredRect(&rect->transform(), "LoadingHint", {0, -110}, {860, 140}),
+              "Swipe inside a bird's smoke trail for a trick", 42, kSoft);
     auto* fade = rect->gameObject().AddComponent<UIPopFade>();
     fade->_group = group;
     fade->_startInvis = true;
@@ -260,12 +318,13 @@ void LoadingPanel(engine::Transform* canvas) {
 }  // namespace
 
 void AddMenuManagers(engine::GameObject& hostRoot) {
+    icons::RegisterIcons();
     engine::Transform* canvas = &ui::Canvas(&hostRoot.transform(), "MenuCanvas", 800)->transform();
     Letterbox(canvas);
     FartZoneVignette(canvas);
     BossBirdPanel(canvas);
     PopUps(canvas);
-    auto* pauseButton = CornerButton(canvas, "PauseButton", "II", 1);
+    auto* pauseButton = CornerButton(canvas, "PauseButton", "icon_pause", 1);
 
     auto* dim = ui::FullScreenGroup(canvas, "BlackPanel", kDim, 0);
     dim->blocksRaycasts = false;
@@ -274,7 +333,7 @@ void AddMenuManagers(engine::GameObject& hostRoot) {
     PauseMenuPanel(canvas, pauseButton);
     SettingsPanel(canvas);
     ConfirmDialog(canvas);
-    LoadingPanel(canvas);
+    LoadingPanel(&hostRoot.transform());
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/icons/icons.h"
 #include "content/ui_kit.h"
 #include "framework/lean_anim.h"
 #include "levels/collectable_bird_icon.h"
@@ -13,6 +14,7 @@
 #include "platform/camera/camera.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/world.h"
+#include "platform/ui/layout_group.h"
 
 using engine::Color;
 using engine::Transform;
@@ -27,6 +29,7 @@ const Color kCard{0.09f, 0.13f, 0.2f, 0.92f};
 const Color kShade{0.02f, 0.04f, 0.07f, 0.55f};
 const Color kGold{1, 0.8f, 0.25f, 1};
 const Color kDim{0.35f, 0.38f, 0.45f, 1};
+const Color kSoft{0.80f, 0.86f, 0.93f, 1};
 const Color kPlay{0.3f, 0.72f, 0.38f, 1};
 const Color kReplay{0.3f, 0.5f, 0.8f, 1};
 constexpr int kIconSlots = 8;
@@ -73,26 +76,31 @@ LevelStars* Stars(Transform& card, const std::string& name, float y) {
     return stars;
 }
 
+// A bird on a soft disc, a green tick at the lower right once collected and a gold star at the
+// upper right once in the flock.
 CollectableBirdIcon* Icon(Transform& parent, const std::string& name, Vector2 offset, float size) {
     auto* rect = ui::CentredRect(&parent, name, offset, {size, size});
-    ui::Image(rect, Color{1, 1, 1, 0.12f}, engine::Image::Shape::Circle);
+    ui::Image(rect, Color{1, 1, 1, 0.1f}, engine::Image::Shape::Circle);
     auto* icon = rect->gameObject().AddComponent<CollectableBirdIcon>();
-    auto* bird = ui::FullRect(rect, "Bird");
+    auto* bird = ui::Rect(rect, "Bird", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {size * 0.92f, size * 0.92f});
     icon->birdImg = ui::Image(bird, Color::white, engine::Image::Shape::Icon);
-    const float mark = size * 0.36f;
-    icon->checkImg = ui::Image(ui::Rect(rect, "Check", {1, 0}, {1, 0}, {-mark / 2, mark / 2}, {mark, mark}),
-                               Color{0.35f, 0.85f, 0.4f, 1}, engine::Image::Shape::Circle);
-    icon->flockedImg = ui::Image(ui::Rect(rect, "Flocked", {1, 1}, {1, 1}, {-mark / 2, -mark / 2}, {mark, mark}), kGold,
+    const float mark = size * 0.38f;
+    auto* check = ui::Rect(rect, "Check", {1, 0}, {1, 0}, {-mark / 2.6f, mark / 2.6f}, {mark, mark});
+    icon->checkImg = ui::Image(check, Color{0.3f, 0.78f, 0.38f, 1}, engine::Image::Shape::Circle);
+    ui::Icon(ui::CentredRect(check, "Tick", {0, 0}, {mark * 0.72f, mark * 0.72f}), "icon_check");
+    icon->flockedImg = ui::Image(ui::Rect(rect, "Flocked", {1, 1}, {1, 1}, {-mark / 2.6f, -mark / 2.6f}, {mark, mark}), kGold,
                                  engine::Image::Shape::Star);
     return icon;
 }
 
-// A row of icon slots, filled from the left by the level's non-boss birds.
+// A row of icon slots, filled from the left by the level's non-boss birds; the row keeps the
+// shown ones centred.
 std::vector<engine::Ref<CollectableBirdIcon>> IconRow(Transform& card, const std::string& prefix, float y) {
-    auto* row = ui::CentredRect(&card, prefix + "_Birds", {0, y}, {880, 110});
+    auto* row = ui::CentredRect(&card, prefix + "_Birds", {0, y}, {880, 120});
+    row->gameObject().AddComponent<engine::LayoutGroup>()->spacing = 8;
     std::vector<engine::Ref<CollectableBirdIcon>> icons;
     for (int i = 0; i < kIconSlots; ++i)
-        icons.emplace_back(Icon(*row, prefix + "_BirdIcon" + std::to_string(i), {(i - (kIconSlots - 1) / 2.f) * 108, 0}, 96));
+        icons.emplace_back(Icon(*row, prefix + "_BirdIcon" + std::to_string(i), {(i - (kIconSlots - 1) / 2.f) * 112, 0}, 104));
     return icons;
 }
 
@@ -111,20 +119,36 @@ engine::GameObject* IntroCamera(engine::GameObject& chaseRoot) {
     return go;
 }
 
+// The top of a level card: the level's number, its name and its stars.
+struct CardHeader {
+    engine::Text* count;
+    engine::Text* name;
+    LevelStars* stars;
+};
+
+CardHeader Header(Transform& card, const std::string& prefix) {
+    engine::Text* count = Line(card, prefix + "_LevelCount", 530, 70, 44);
+    count->color = kGold;
+    engine::Text* name = Line(card, prefix + "_LevelName", 435, 110, 76);
+    name->fontStyle = engine::FontStyle::Bold;
+    return {count, name, Stars(card, prefix + "_Stars", 270)};
+}
+
 void AddIntroduction(Transform& canvas, engine::GameObject& chaseRoot) {
     auto* root = ui::FullRect(&canvas, "LevelIntroduction");
     auto* panel = ui::FullScreenGroup(root, "LevelIntroPanel", kShade, 0);
     panel->blocksRaycasts = false;
     Transform& card = *Card(panel->transform(), "LevelIntro_Card", true);
 
-    engine::Text* count = Line(card, "LevelIntro_LevelCount", 520, 80, 44);
-    engine::Text* name = Line(card, "LevelIntro_LevelName", 420, 110, 72);
-    LevelStars* stars = Stars(card, "LevelIntro_Stars", 250);
-    engine::Text* line1 = Line(card, "LevelIntro_Line1", 90, 70, 38, "Reach every bird for three stars");
-    engine::Text* line2 = Line(card, "LevelIntro_Line2", 20, 70, 38);
-    auto icons = IconRow(card, "LevelIntro", -140);
+    const auto [count, name, stars] = Header(card, "LevelIntro");
+    engine::Text* line1 = Line(card, "LevelIntro_Line1", 120, 60, 40, "Reach every bird for three stars");
+    line1->color = kGold;
+    // The level's own line may run to a few lines: it wraps inside the card.
+    engine::Text* line2 = Line(card, "LevelIntro_Line2", 20, 130, 38);
+    line2->color = kSoft;
+    auto icons = IconRow(card, "LevelIntro", -135);
     CollectableBirdIcon* boss = Icon(card, "LevelIntro_BossIcon", {0, -300}, 150);
-    engine::Button* play = ui::Button(&card, "LevelIntro_PlayButton", "PLAY", {0, -500}, {520, 150}, kPlay);
+    engine::Button* play = ui::Button(&card, "LevelIntro_PlayButton", "PLAY", {0, -500}, {520, 150}, kPlay, "icon_play");
 
     // Made after its stars, so that they settle before the panel sets them.
     auto* intro = root->gameObject().AddComponent<LevelIntroductionController>();
@@ -147,14 +171,13 @@ void AddLevelComplete(Transform& canvas) {
     panel->blocksRaycasts = false;
     Transform& card = *Card(panel->transform(), "LevelComplete_Card", false);
 
-    engine::Text* count = Line(card, "LevelComplete_LevelCount", 520, 80, 44);
-    engine::Text* name = Line(card, "LevelComplete_LevelName", 420, 110, 72);
-    LevelStars* stars = Stars(card, "LevelComplete_Stars", 250);
-    engine::Text* birds = Line(card, "LevelComplete_BirdCount", 60, 90, 52, "{0} of {1} birds");
-    auto icons = IconRow(card, "LevelComplete", -90);
-    CollectableBirdIcon* boss = Icon(card, "LevelComplete_BossIcon", {0, -250}, 150);
-    engine::Button* replay = ui::Button(&card, "LevelComplete_ReplayButton", "REPLAY", {-220, -490}, {400, 140}, kReplay);
-    engine::Button* next = ui::Button(&card, "LevelComplete_NextLevelButton", "NEXT", {220, -490}, {400, 140}, kPlay);
+    const auto [count, name, stars] = Header(card, "LevelComplete");
+    engine::Text* birds = Line(card, "LevelComplete_BirdCount", 90, 90, 52, "{0} of {1} birds");
+    auto icons = IconRow(card, "LevelComplete", -60);
+    CollectableBirdIcon* boss = Icon(card, "LevelComplete_BossIcon", {0, -240}, 150);
+    engine::Button* replay =
+        ui::Button(&card, "LevelComplete_ReplayButton", "REPLAY", {-220, -490}, {400, 140}, kReplay, "icon_restart");
+    engine::Button* next = ui::Button(&card, "LevelComplete_NextLevelButton", "NEXT", {220, -490}, {400, 140}, kPlay, "icon_play");
 
     auto* complete = panel->gameObject().AddComponent<LevelCompletePanel>();
     complete->canvasGroup = panel;
@@ -172,6 +195,7 @@ void AddLevelComplete(Transform& canvas) {
 
 void AddLevelPanels(engine::GameObject& chaseRoot) {
     engine::World::BuildScope scope;
+    icons::RegisterIcons();
     engine::Canvas* canvas = ui::Canvas(nullptr, "LevelPanels", 50);
     AddIntroduction(canvas->transform(), chaseRoot);
     AddLevelComplete(canvas->transform());

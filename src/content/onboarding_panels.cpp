@@ -41,7 +41,8 @@ engine::CanvasGroup* Panel(Transform& canvas, const std::string& name, const cha
     group->blocksRaycasts = false;  // the thumb goes through to the steering
     auto* card = ui::CentredRect(panel, name + "Card", {0, -620}, {980, 360});
     ui::Image(card, kCard, engine::Image::Shape::Rounded)->cornerRadius = 36;
-    ui::Label(ui::CentredRect(card, name + "Text", {0, 60}, {920, 150}), Text(headline), 54);
+    // Long lines wrap inside the card: the headline over its control hints.
+    ui::Label(ui::CentredRect(card, name + "Text", {0, 60}, {920, 150}), Text(headline), 54)->fontStyle = engine::FontStyle::Bold;
     ui::Label(ui::CentredRect(card, name + "Keys", {0, -90}, {920, 130}), Text(keys), 38, kHint);
     return group;
 }

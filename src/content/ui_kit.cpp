@@ -1,5 +1,9 @@
 #include "content/ui_kit.h"
 
+#include <algorithm>
+
+#include "content/icons/icons.h"
+
 namespace content::ui {
 
 engine::Canvas* Canvas(engine::Transform* parent, std::string name, int sortingOrder) {
@@ -48,12 +52,43 @@ engine::Text* Label(engine::RectTransform* rect, std::string text, int fontSize,
     return label;
 }
 
+engine::Image* Icon(engine::RectTransform* rect, std::string sprite, engine::Color color) {
+    icons::RegisterIcons();
+    auto* image = Image(rect, color, engine::Image::Shape::Icon);
+    image->sprite = std::move(sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
 engine::Button* Button(engine::Transform* parent, std::string name, std::string label, engine::Vector2 offset,
-                       engine::Vector2 size, engine::Color color) {
+                       engine::Vector2 size, engine::Color color, std::string icon) {
     auto* rect = CentredRect(parent, name, offset, size);
     Image(rect, color, engine::Image::Shape::Rounded);
     auto* button = rect->gameObject().AddComponent<engine::Button>();
-    if (!label.empty()) Label(FullRect(rect, name + "_Label"), std::move(label), static_cast<int>(size.y * 0.4f));
+    const int fontSize = static_cast<int>(size.y * 0.4f);
+    float shift = 0;  // how far the label moves right to make room for the icon
+    if (!icon.empty()) {
+        // Icon and label centre together as one group; the label's width is estimated from its
+        // length (DejaVu Sans runs about 0.6 em a letter), the icon kept inside the button.
+        const float side = size.y * 0.5f, gap = side * 0.35f;
+        const float labelWidth = std::min(0.6f * fontSize * float(label.size()), size.x - side * 2);
+        const float groupLeft = std::max(-size.x * 0.5f + size.y * 0.25f, -(labelWidth + side + gap) * 0.5f);
+        Icon(CentredRect(rect, name + "_Icon", {groupLeft + side * 0.5f, 0}, {side, side}), std::move(icon));
+        shift = groupLeft + side + gap + labelWidth * 0.5f;
+    }
+    if (!label.empty()) {
+        auto* area = FullRect(rect, name + "_Label");
+        area->anchoredPosition = {shift, 0};
+        Label(area, std::move(label), fontSize);
+    }
+    return button;
+}
+
+engine::Button* IconButton(engine::Transform* parent, std::string name, std::string icon, engine::Vector2 offset,
+                           engine::Vector2 size, engine::Color color) {
+    auto* button = Button(parent, name, {}, offset, size, color);
+    const float side = std::min(size.x, size.y) * 0.56f;
+    Icon(CentredRect(&button->transform(), name + "_Icon", {0, 0}, {side, side}), std::move(icon));
     return button;
 }
 

@@ -28,9 +28,16 @@ engine::RectTransform* CentredRect(engine::Transform* parent, std::string name, 
 engine::Image* Image(engine::RectTransform* rect, engine::Color color, engine::Image::Shape shape = engine::Image::Shape::Solid);
 engine::Text* Label(engine::RectTransform* rect, std::string text, int fontSize, engine::Color color = engine::Color::white,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-// A rounded button with a centred label; the button's object carries `name` for scripts.
+// An image showing the icon sprite `sprite` (see content/icons, registered here if they are not
+// yet), not taking pointer hits.
+engine::Image* Icon(engine::RectTransform* rect, std::string sprite, engine::Color color = engine::Color::white);
+// A rounded button with a centred label; the button's object carries `name` for scripts. With an
+// `icon`, icon and label centre together, the icon on the left.
 engine::Button* Button(engine::Transform* parent, std::string name, std::string label, engine::Vector2 offset,
-                       engine::Vector2 size, engine::Color color);
+                       engine::Vector2 size, engine::Color color, std::string icon = {});
+// A rounded button showing only an icon ("<name>_Icon"), for corners and steppers.
+engine::Button* IconButton(engine::Transform* parent, std::string name, std::string icon, engine::Vector2 offset,
+                           engine::Vector2 size, engine::Color color);
 // A full-screen group (for fades and panels) holding a solid image of `color`.
 engine::CanvasGroup* FullScreenGroup(engine::Transform* parent, std::string name, engine::Color color, float alpha);
 

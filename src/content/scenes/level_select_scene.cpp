@@ -745,17 +745,20 @@ void BuildMapUI(LevelSelectController& controller) {
     ui::Label(ui::FullRect(locked, "LockedLevelPanel_Label"), "Some of this level's birds are still out there", 36, kAmber);
     panel->lockedLevelPanel = locked->gameObject().AddComponent<LockedLevelPanel>();
 
-    engine::Button* flockButton = ui::Button(card, "FlockViewButton", "Your flock", {-225, -110}, {410, 150}, kFlock);
-    engine::Button* play = ui::Button(card, "LevelSelect_PlayButton", "PLAY", {225, -110}, {410, 150}, kPlay);
+    engine::Button* flockButton = ui::Button(card, "FlockViewButton", "Your flock", {-225, -110}, {410, 150}, kFlock, "icon_flock");
+    engine::Button* play = ui::Button(card, "LevelSelect_PlayButton", "PLAY", {225, -110}, {410, 150}, kPlay, "icon_play");
     auto* lockedPlay = ui::CentredRect(card, "LevelSelect_LockedPlayButton", {225, -110}, {410, 150});
     ui::Image(lockedPlay, kLocked, engine::Image::Shape::Rounded);
-    ui::Label(ui::FullRect(lockedPlay, "LevelSelect_LockedPlayButton_Label"), "LOCKED", 60, {0.75f, 0.78f, 0.84f, 1});
+    const Color lockedText{0.75f, 0.78f, 0.84f, 1};
+    ui::Icon(ui::Rect(lockedPlay, "LevelSelect_LockedPlayButton_Icon", {0, 0.5f}, {0, 0.5f}, {82, 0}, {75, 75}), "icon_lock", lockedText);
+    auto* lockedLabel = ui::Rect(lockedPlay, "LevelSelect_LockedPlayButton_Label", {0, 0}, {1, 1}, {52, 0}, {-105, 0});
+    ui::Label(lockedLabel, "LOCKED", 56, lockedText);
     lockedPlay->gameObject().SetActive(false);
     panel->playButton = &play->gameObject();
     panel->lockedPlayButton = &lockedPlay->gameObject();
     CardLabel(card, "LevelSelect_DragHint", {0, -290}, {900, 60}, 36, {0.62f, 0.68f, 0.76f, 1})->text =
         "Drag up or down for the other levels";
-    engine::Button* exit = ui::Button(card, "LevelSelect_ExitFocusButton", "X", {405, 345}, {110, 110}, kLocked);
+    engine::Button* exit = ui::IconButton(card, "LevelSelect_ExitFocusButton", "icon_close", {405, 345}, {110, 110}, kLocked);
 
     controller.panel = panel;
     controller.playButton = play;
@@ -769,7 +772,8 @@ void BuildFlockUI(PlayerLSFlock& flock) {
     flock.flockViewCgroup = HiddenGroup(view->gameObject());
     flock.panelScaleLerper = ScaleLerper(view->gameObject());
     CornerTitle(view, "FlockViewTitle", "Your Flock", "Tap a bird to meet it");
-    flock.closeFlockViewButton = ui::Button(view, "FlockViewCloseButton", "Back to the map", {0, -900}, {640, 150}, kFlock);
+    flock.closeFlockViewButton =
+        ui::Button(view, "FlockViewCloseButton", "Back to the map", {0, -900}, {640, 150}, kFlock, "icon_map");
 
     auto* detailRoot = ui::Rect(&canvas->transform(), "FlockDetailPanel", {0.5f, 0}, {0.5f, 0}, {0, 560}, {1000, 1000});
     auto* detail = detailRoot->gameObject().AddComponent<FlockDetailPanel>();
@@ -778,17 +782,22 @@ void BuildFlockUI(PlayerLSFlock& flock) {
     detail->flockView = &flock;
     Transform* card = &detailRoot->transform();
     ui::Image(ui::FullRect(card, "FlockDetail_Background"), kCard, engine::Image::Shape::Rounded)->cornerRadius = 48;
-    detail->birdIcon = ui::Image(ui::CentredRect(card, "FlockDetail_Icon", {-360, 380}, {170, 170}), {1, 1, 1, 0.14f},
+    // The bird's portrait on a soft disc.
+    ui::Image(ui::CentredRect(card, "FlockDetail_IconDisc", {-360, 380}, {190, 190}), {1, 1, 1, 0.1f}, engine::Image::Shape::Circle)
+        ->raycastTarget = false;
+    detail->birdIcon = ui::Image(ui::CentredRect(card, "FlockDetail_Icon", {-360, 380}, {176, 176}), Color::white,
                                  engine::Image::Shape::Icon);
     detail->birdIcon->cornerRadius = 40;
+    detail->birdIcon->raycastTarget = false;
     detail->birdName = CardLabel(card, "FlockDetail_Name", {100, 410}, {700, 110}, 80, Color::white, engine::TextAnchor::MiddleLeft);
     detail->birdName->fontStyle = engine::FontStyle::Bold;
-    detail->birdEcosystemIcon = ui::Image(ui::CentredRect(card, "FlockDetail_EcosystemIcon", {-220, 330}, {44, 44}), kGold,
-                                          engine::Image::Shape::Circle);
-    detail->birdEcosystem = CardLabel(card, "FlockDetail_Ecosystem", {155, 330}, {680, 64}, 42, kGold, engine::TextAnchor::MiddleLeft);
+    // The ecosystem badge carries its own colours.
+    detail->birdEcosystemIcon = ui::Image(ui::CentredRect(card, "FlockDetail_EcosystemIcon", {-210, 330}, {66, 66}), Color::white,
+                                          engine::Image::Shape::Icon);
+    detail->birdEcosystem = CardLabel(card, "FlockDetail_Ecosystem", {185, 330}, {680, 64}, 42, kGold, engine::TextAnchor::MiddleLeft);
     detail->birdDescription = CardLabel(card, "FlockDetail_Description", {0, 200}, {960, 70}, 34, kSoft);
     detail->birdStats = CardLabel(card, "FlockDetail_Stats", {0, -90}, {900, 440}, 46, Color::white, engine::TextAnchor::UpperCenter);
-    detail->closeButton = ui::Button(card, "FlockDetailCloseButton", "Back to the flock", {0, -405}, {600, 130}, kFlock);
+    detail->closeButton = ui::Button(card, "FlockDetailCloseButton", "Back to the flock", {0, -405}, {600, 130}, kFlock, "icon_back");
     flock.flockDetail = detail;
 }
 

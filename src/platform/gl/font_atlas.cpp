@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/files.h"
@@ -27,14 +28,33 @@ bool FontAtlas::Load(std::string* error) {
             return false;
         }
         auto* data = reinterpret_cast<const unsigned char*>(ttf->data());
-        if (stbtt_BakeFontBitmap(data, 0, kBakeSize, bitmap.data(), kAtlas, kAtlas, kFirst, kCount,
-                                 faces_[i].chars.data()) == 0) {
+        std::fill(bitmap.begin(), bitmap.end(), 0);
+        stbtt_pack_context pack;
+        std::array<stbtt_pack_range, kRanges.size()> ranges{};
+        int offset = 0;
+        for (size_t r = 0; r < kRanges.size(); ++r) {
+            ranges[r].font_size = kBakeSize;
+            ranges[r].first_unicode_codepoint_in_range = static_cast<int>(kRanges[r].first);
+            ranges[r].num_chars = kRanges[r].count;
+            ranges[r].chardata_for_range = faces_[i].chars.data() + offset;
+            offset += kRanges[r].count;
+        }
+        const bool packed = stbtt_PackBegin(&pack, bitmap.data(), kAtlas, kAtlas, 0, 1, nullptr) &&
+                            stbtt_PackFontRanges(&pack, data, 0, ranges.data(), static_cast<int>(ranges.size()));
+        stbtt_PackEnd(&pack);
+        stbtt_fontinfo info;
+        if (!packed || !stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0))) {
             if (error) *error = std::string(files[i]) + ": not a usable font";
             return false;
         }
+        // Code points the face lacks packed its fallback box: mark them missing (no advance).
+        offset = 0;
+        for (const Range& r : kRanges) {
+            for (int k = 0; k < r.count; ++k)
+                if (stbtt_FindGlyphIndex(&info, static_cast<int>(r.first) + k) == 0) faces_[i].chars[offset + k].xadvance = 0;
+            offset += r.count;
+        }
         if (i == 0) {
-            stbtt_fontinfo info;
-            stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0));
             int a = 0, d = 0, gap = 0;
             stbtt_GetFontVMetrics(&info, &a, &d, &gap);
             float scale = stbtt_ScaleForPixelHeight(&info, kBakeSize);
@@ -54,14 +74,35 @@ bool FontAtlas::Load(std::string* error) {
     return true;
 }
 
+const stbtt_packedchar& FontAtlas::Packed(unsigned c, bool bold, bool* found) const {
+    const auto& chars = faces_[bold ? 1 : 0].chars;
+    int offset = 0;
+    for (const Range& r : kRanges) {
+        if (c >= r.first && c < r.first + unsigned(r.count)) {
+            const stbtt_packedchar& p = chars[offset + (c - r.first)];
+            // Zero advance: the face has no such glyph.
+            if (p.xadvance > 0 || c == ' ') {
+                if (found) *found = true;
+                return p;
+            }
+            break;
+        }
+        offset += r.count;
+    }
+    if (found) *found = false;
+    return chars['?' - kRanges[0].first];
+}
+
+float FontAtlas::Advance(unsigned c, bool bold, float size) const { return Packed(c, bold).xadvance * size / kBakeSize; }
+
 bool FontAtlas::Glyph(unsigned c, bool bold, float size, float& penX, Quad& out) const {
     const float k = size / kBakeSize;
-    if (c < kFirst || c >= unsigned(kFirst + kCount)) c = '?';
-    const stbtt_bakedchar& b = faces_[bold ? 1 : 0].chars[c - kFirst];
+    bool found = false;
+    const stbtt_packedchar& b = Packed(c, bold, &found);
+    if (!found) c = '?';
     const float inv = 1.f / kAtlas;
-    // Baked offsets are y-down from the baseline; the UI works y-up.
-    out = {penX + b.xoff * k, -(b.yoff + (b.y1 - b.y0)) * k, penX + (b.xoff + (b.x1 - b.x0)) * k, -b.yoff * k,
-           b.x0 * inv, b.y1 * inv, b.x1 * inv, b.y0 * inv};
+    // Packed offsets are y-down from the baseline; the UI works y-up.
+    out = {penX + b.xoff * k, -b.yoff2 * k, penX + b.xoff2 * k, -b.yoff * k, b.x0 * inv, b.y1 * inv, b.x1 * inv, b.y0 * inv};
     penX += b.xadvance * k;
     return c != ' ' && b.x1 > b.x0;
 }
@@ -71,31 +112,6 @@ float FontAtlas::Measure(std::string_view s, bool bold, float size) const {
     Quad q;
     for (size_t i = 0; i < s.size();) Glyph(NextCodePoint(s, i), bold, size, pen, q);
     return pen;
-}
-
-unsigned FontAtlas::NextCodePoint(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-        ++i;
-        return '?';
-    }
-    if (extra == 0) {
-        ++i;
-        return c;
-    }
-    unsigned cp = c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        unsigned cc = byte(i + k);
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return '?';
-        }
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    i += extra + 1;
-    return cp;
 }
 
 }  // namespace engine

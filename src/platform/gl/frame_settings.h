@@ -9,7 +9,18 @@ namespace engine {
 
 class Texture2D;
 
-// The stylized fog pass, drawn between the opaque and the transparent objects.
+// How the stylized fog is drawn. Both fog the opaque objects and not the transparent ones, with
+// the same laws and colours.
+enum class FogPath {
+    // In the shaders that draw the opaque objects and the sky: no pass over the whole image and no
+    // depth texture, so the picture goes straight to the window (cheapest on a CPU rasterizer).
+    Forward,
+    // A full-screen triangle between the opaque and the transparent objects, reading the scene
+    // depth: fogs whatever the opaque shaders drew, whatever those shaders are.
+    FullScreen,
+};
+
+// The stylized fog, applied between the opaque and the transparent objects.
 struct FogPassSettings {
     bool enabled = false;
     int mode = 3;  // 1 linear, 2 exponential, anything else squared exponential
@@ -21,6 +32,7 @@ struct FogPassSettings {
     bool excludeSky = true;                       // leave sky pixels unfogged
     bool useWSDistance = false;                   // true distance from the camera instead of depth
     Color tint = Color::white;
+    FogPath path = FogPath::Forward;
 };
 
 struct DepthOfFieldPassSettings {
@@ -35,10 +47,13 @@ struct EffectSettings {
     DepthOfFieldPassSettings depthOfField;
 };
 
-// Counters of the last frame drawn.
+// Counters of the last frame drawn (scene and UI).
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    // True when the frame went through the offscreen colour and depth targets (depth of field or
+    // the full-screen fog pass), false when it was drawn straight into the window.
+    bool offscreen = false;
 };
 
 }  // namespace engine

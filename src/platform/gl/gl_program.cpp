@@ -32,6 +32,41 @@ unsigned Compile(GLenum stage, const std::string& source, std::string* error) {
     return s;
 }
 
+// Replaces each `#include "name"` line by the named file of assets/shaders/, nested up to a few levels.
+bool ExpandIncludes(std::string& text, int depth, std::string* error) {
+    constexpr std::string_view kDirective = "#include \"";
+    size_t at = 0;
+    while ((at = text.find(kDirective, at)) != std::string::npos) {
+        if (at > 0 && text[at - 1] != '\n') {
+            at += kDirective.size();
+            continue;
+        }
+        const size_t nameStart = at + kDirective.size();
+        const size_t nameEnd = text.find('"', nameStart);
+        const size_t lineEnd = text.find('\n', at);
+        if (nameEnd == std::string::npos || (lineEnd != std::string::npos && nameEnd > lineEnd)) {
+            if (error) *error = "malformed #include";
+            return false;
+        }
+        const std::string name = text.substr(nameStart, nameEnd - nameStart);
+        if (depth >= 4) {
+            if (error) *error = "#include \"" + name + "\" nested too deeply";
+            return false;
+        }
+        std::string why;
+        const auto path = Files::AssetPath("shaders/" + name);
+        auto included = Files::ReadAll(path, &why);
+        if (!included) {
+            if (error) *error = path.string() + ": " + why;
+            return false;
+        }
+        if (!ExpandIncludes(*included, depth + 1, error)) return false;
+        text.replace(at, (lineEnd == std::string::npos ? text.size() : lineEnd) - at, *included);
+        at += included->size();
+    }
+    return true;
+}
+
 }  // namespace
 
 GlProgram::~GlProgram() {
@@ -51,6 +86,10 @@ bool GlProgram::Load(std::string_view vertName, std::string_view fragName, const
     auto frag = Files::ReadAll(fragPath, &why);
     if (!frag) {
         if (error) *error = fragPath.string() + ": " + why;
+        return false;
+    }
+    if (!ExpandIncludes(*vert, 0, &why) || !ExpandIncludes(*frag, 0, &why)) {
+        if (error) *error = std::string(vertName) + "/" + std::string(fragName) + ": " + why;
         return false;
     }
     if (!Build(*vert, *frag, defines, &why)) {

@@ -1,6 +1,7 @@
 #pragma once
 // GlProgram: one linked GL program built from assets/shaders/<vert>.vert and <frag>.frag, with
-// "#define" lines for the keywords it is built with. Uniform locations are cached by the address
+// "#define" lines for the keywords it is built with. A line `#include "file"` in a shader file is
+// replaced by assets/shaders/file (shared snippets such as the fog laws). Uniform locations are cached by the address
 // of the name (pass string literals), so steady-state lookups neither allocate nor call GL.
 #include <string>
 #include <string_view>

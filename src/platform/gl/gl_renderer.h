@@ -1,19 +1,23 @@
 #pragma once
 // GlRenderer: the forward OpenGL 3.3 renderer, a World service that draws at the Render phase.
 //
-// Each frame, for Camera::main() into the current context's default framebuffer at
-// Screen::width() × Screen::height():
-//   1 the sky: the RenderSettings skybox material's "_TopColor", "_HorizonColor", "_BottomColor"
-//     (and "_Exponent") as a gradient by view height, or the camera's background colour;
-//   2 opaque renderers (queue < 2500): every enabled MeshRenderer on a layer the camera sees,
+// Each frame, for Camera::main() at Screen::width() × Screen::height():
+//   1 opaque renderers (queue < 2500): every enabled MeshRenderer on a layer the camera sees,
 //     submesh i with material i, lit by the first directional Light and hemisphere ambient
 //     (RenderSettings ambient sky/ground colours), with vertex colours, "_Color",
 //     "_EmissionColor" and "_BoostGlow"; shaders named "Unlit/…" skip the lighting;
-//   3 the stylized fog over the opaque image (skipped while RenderSettings::fog is on);
+//   2 the sky, where no opaque object was drawn: the RenderSettings skybox material's
+//     "_TopColor", "_HorizonColor", "_BottomColor" (and "_Exponent") as a gradient by view
+//     height, or the camera's background colour;
+//   3 the stylized fog of the opaque image (skipped while RenderSettings::fog is on): by default
+//     in the opaque and sky shaders themselves (FogPath::Forward), else as a full-screen pass;
 //   4 transparent renderers sorted by render queue, then back to front: meshes, trails as
 //     camera-facing ribbons, particles as billboards; a shader whose name contains "Tunnel"
 //     reads "_Fade", "_Start", "_End", "_IsDirectional", "_ReverseDirection";
-//   5 depth of field (when enabled), then the screen-space UI of every root Canvas.
+//   5 depth of field (when enabled and its blur could reach a tenth of a pixel anywhere on
+//     screen), then the screen-space UI of every root Canvas.
+// The frame is drawn straight into the current context's default framebuffer, or through
+// offscreen colour and depth targets when a full-screen pass reads them back (lastFrame()).
 // Without a main camera only the UI is drawn over a black screen.
 //
 // Needs a current GL 3.3 context when it is created (Window::Open gives one) and for its whole

@@ -2,7 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/render/mesh.h"
+#include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
 namespace engine {
@@ -18,6 +21,7 @@ GpuCache::~GpuCache() {
         glDeleteBuffers(1, &m.ibo);
     }
     for (auto& [_, t] : textures_) glDeleteTextures(1, &t.id);
+    for (auto& [_, t] : uiTextures_) glDeleteTextures(1, &t.id);
     if (white_) glDeleteTextures(1, &white_);
 }
 
@@ -107,6 +111,39 @@ unsigned GpuCache::Texture(const Texture2D* texture) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture->GetPixels32().data());
         setup(*texture);
+    }
+    return g.id;
+}
+
+const Sprite* GpuCache::UiSprite(std::string_view name) {
+    auto it = uiSprites_.find(name);
+    const AssetRegistry& assets = World::current().assets();
+    if (it != uiSprites_.end() && it->second.assetCount == assets.size()) return it->second.sprite;
+    const Sprite* sprite = assets.Find<Sprite>(name);
+    if (it == uiSprites_.end()) {
+        if (!sprite) Debug::LogWarning("UI sprite '" + std::string(name) + "' not found: drawn as a plain shape");
+        it = uiSprites_.emplace(std::string(name), UiSpriteEntry{}).first;
+    }
+    it->second = {sprite, assets.size()};
+    return sprite;
+}
+
+unsigned GpuCache::UiTexture(const Texture2D& texture) {
+    auto [it, fresh] = uiTextures_.try_emplace(&texture);
+    GpuTexture& g = it->second;
+    if (fresh) glGenTextures(1, &g.id);
+    if (fresh || g.version != texture.version()) {
+        g.version = texture.version();
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.GetPixels32().data());
+        const bool point = texture.filterMode == FilterMode::Point;
+        if (!point) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
     }
     return g.id;
 }

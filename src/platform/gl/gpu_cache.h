@@ -3,12 +3,15 @@
 // version counter changes. Keys are asset pointers: assets live as long as the World that owns
 // this cache, so a key never outlives its asset.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Mesh;
+class Sprite;
 class Texture2D;
 
 struct GpuMesh {
@@ -34,13 +37,31 @@ public:
     unsigned Texture(const Texture2D* texture);
     int meshUploads() const { return meshUploads_; }
 
+    // The sprite asset a UI image names, or nullptr. A name is looked up again only after new
+    // assets appear (a sprite made later, or one replaced under its name), so a steady frame does
+    // no search; an unknown name logs one warning, the first time it is asked for.
+    const Sprite* UiSprite(std::string_view name);
+    // The GL texture for a UI sprite's pixels, with mipmaps so icons shrink without shimmer.
+    unsigned UiTexture(const Texture2D& texture);
+
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct UiSpriteEntry {
+        const Sprite* sprite = nullptr;
+        size_t assetCount = 0;  // registry size when the name was last looked up
+    };
+    std::unordered_map<std::string, UiSpriteEntry, NameHash, std::equal_to<>> uiSprites_;
+
     std::unordered_map<const engine::Mesh*, GpuMesh> meshes_;
     struct GpuTexture {
         unsigned id = 0;
         uint64_t version = 0;
     };
     std::unordered_map<const Texture2D*, GpuTexture> textures_;
+    std::unordered_map<const Texture2D*, GpuTexture> uiTextures_;
     unsigned white_ = 0;
     std::vector<float> scratch_;
     std::vector<unsigned> indices_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/camera/camera.h"
 #include "platform/core/game_object.h"
@@ -11,6 +12,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/gl/depth_of_field_reach.h"
 #include "platform/render/frustum.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -21,6 +23,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/shader.h"
+#include "platform/render/texture.h"
 #include "platform/render/trail_renderer.h"
 
 namespace engine {
@@ -73,8 +76,9 @@ int PropInt(const Material* m, const Renderer& r, int id, int fallback) {
 
 bool IsTunnel(const Material* m) { return m && m->shaderName().find("Tunnel") != std::string::npos; }
 bool IsUnlit(const Material* m) {
-    const std::string& n = m ? m->shaderName() : std::string();
-    return n.rfind("Unlit", 0) == 0 || n.rfind("UI/", 0) == 0 || n.rfind("Sprites/", 0) == 0;
+    // A view, not a string: `m ? m->shaderName() : std::string()` would copy the name every frame.
+    const std::string_view n = m ? std::string_view(m->shaderName()) : std::string_view();
+    return n.starts_with("Unlit") || n.starts_with("UI/") || n.starts_with("Sprites/");
 }
 
 bool Visible(const Camera& cam, const Renderer& r) {
@@ -104,7 +108,7 @@ bool SceneRenderer::EnsureResources() {
     Programs& p = *programs_;
     std::string why;
     bool ok = p.lit.Load("standard", "standard", {}, &why) && p.unlit.Load("standard", "standard", {"UNLIT"}, &why) &&
-              p.tunnel.Load("standard", "tunnel", {}, &why) && p.sky.Load("fullscreen", "sky", {}, &why) &&
+              p.tunnel.Load("tunnel", "tunnel", {}, &why) && p.sky.Load("fullscreen", "sky", {"FAR_PLANE"}, &why) &&
               p.dof.Load("fullscreen", "depth_of_field", {}, &why) && p.sprite.Load("sprite", "sprite", {}, &why) &&
               p.particle.Load("sprite", "sprite", {"SOFT_DISC"}, &why) && p.ui.Load("ui", "ui", {}, &why);
     if (!ok) {
@@ -178,31 +182,49 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
     if (!EnsureResources()) return;
     time_ = Time::timeAsDouble;
     const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+    frameWidth_ = w;
+    frameHeight_ = h;
     Camera* camera = Camera::main();
     glDisable(GL_SCISSOR_TEST);
+    // Only the full-screen passes read the scene back: without them the frame is drawn straight
+    // into the window, which saves the copy at the end and the depth texture.
+    const FogPassSettings& fog = effects.fog;
+    const bool fogOn = fog.enabled && !RenderSettings::fog.get();
+    const bool forwardFog = fogOn && fog.path == FogPath::Forward;
+    const FogPassSettings* shaderFog = forwardFog ? &fog : nullptr;
     if (camera) {
-        EnsureTargets(w, h);
         viewProj_ = camera->viewProjectionMatrix();
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        Gather(*camera, shaderFog);
+    }
+    const bool dof = camera && effects.depthOfField.enabled && DepthOfFieldShows(*camera, effects.depthOfField);
+    const bool offscreen = camera && (dof || (fogOn && !forwardFog));
+    stats.offscreen = offscreen;
+    if (camera) {
+        if (offscreen) EnsureTargets(w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? sceneFbo_ : 0);
         glViewport(0, 0, w, h);
         const Color bg = camera->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1);
         glDepthMask(GL_TRUE);
+        glStencilMask(0xff);
         glClearDepth(1.0);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        Gather(*camera);
-        DrawSky(*camera);
-        DrawOpaque(*camera);
-        if (effects.fog.enabled && !RenderSettings::fog.get()) DrawFog(*camera, effects.fog);
+        glClearStencil(0);
+        // Stencil too: a whole depth-stencil clear is cheaper than one that keeps the stencil.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        DrawOpaque(*camera, shaderFog);
+        DrawSky(*camera, shaderFog);
+        if (fogOn && !forwardFog) DrawFog(*camera, fog);
         DrawTransparent(*camera);
     }
-    Finish(camera, effects.depthOfField);
+    DepthOfFieldPassSettings shownDof = effects.depthOfField;
+    shownDof.enabled = dof;
+    Finish(camera, offscreen, shownDof);
     glViewport(0, 0, w, h);
     DrawUi();
     glBindVertexArray(0);
 }
 
-void SceneRenderer::Gather(const Camera& cam) {
+void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog) {
     opaque_.clear();
     transparent_.clear();
     const Frustum frustum = Frustum::FromViewProjection(viewProj_);
@@ -216,7 +238,7 @@ void SceneRenderer::Gather(const Camera& cam) {
         const float dist = (b.center - eye).magnitude();
         if (cpuBuilt) {
             const Material* m = mats.empty() ? nullptr : mats[0];
-            transparent_.push_back({r, m, -1, m ? std::max(m->renderQueue(), 3000) : 3000, dist, 0});
+            transparent_.push_back({r, m, -1, m ? std::max(m->renderQueue(), 3000) : 3000, dist, nullptr, 0});
             continue;
         }
         auto* filter = r->GetComponent<MeshFilter>();
@@ -226,8 +248,15 @@ void SceneRenderer::Gather(const Camera& cam) {
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const Material* m = s < int(mats.size()) ? mats[s] : (mats.empty() ? nullptr : mats.back());
             const int queue = m ? m->renderQueue() : RenderQueue::Geometry;
-            const unsigned prog = IsTunnel(m) ? programs_->tunnel.id() : IsUnlit(m) ? programs_->unlit.id() : programs_->lit.id();
-            (queue >= kTransparentFrom ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog});
+            const bool transparent = queue >= kTransparentFrom;
+            GlProgram* prog = IsTunnel(m) ? &programs_->tunnel : IsUnlit(m) ? &programs_->unlit : &programs_->lit;
+            // Opaque objects take the fog in their own shader. The tunnel's has none: a tunnel
+            // material put in the opaque queue is drawn unfogged.
+            if (forwardFog && !transparent && prog != &programs_->tunnel)
+                if (GlProgram* fogged = ForwardFogProgram(prog == &programs_->unlit ? 1 : 0, *forwardFog,
+                                                          FogPerVertex(*mesh, *r, *forwardFog)))
+                    prog = fogged;
+            (transparent ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog, 0});
         }
     }
     // Opaque: by queue, then program and material to save state changes, then front to back.
@@ -237,12 +266,51 @@ void SceneRenderer::Gather(const Camera& cam) {
         if (a.material != b.material) return a.material < b.material;
         return a.distance < b.distance;
     });
-    // Transparent: by queue, then sorting order, then back to front.
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) {
+    // Transparent: by queue, then sorting order, then back to front, then as gathered (a plain
+    // sort with that last key: std::stable_sort would allocate a buffer every frame).
+    for (size_t i = 0; i < transparent_.size(); ++i) transparent_[i].order = int(i);
+    std::sort(transparent_.begin(), transparent_.end(), [](const Draw& a, const Draw& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
-        return a.distance > b.distance;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.order < b.order;
     });
+}
+
+const Mesh* SceneRenderer::MeshOf(const Renderer& r) {
+    if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&r)) return skinned->sharedMesh;
+    auto* filter = r.GetComponent<MeshFilter>();
+    return filter ? filter->sharedMesh : nullptr;
+}
+
+bool SceneRenderer::DepthOfFieldShows(const Camera& cam, const DepthOfFieldPassSettings& dof) {
+    const Transform& t = cam.transform();
+    const float tanHalfHeight = std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180.f);
+    const ViewVolume view{t.position(),   t.right(),       t.up(),           t.forward(), tanHalfHeight * cam.aspect(),
+                          tanHalfHeight, cam.nearClipPlane, cam.farClipPlane};
+    const float pixels = float(std::max(frameWidth_, frameHeight_));
+    if (DofRadiusPixels(dof, cam.farClipPlane, pixels) >= kDofMinRadiusPixels) return true;
+    // Depth of field blurs by the depth buffer: past the focus the far plane (the sky) blurs most,
+    // nearer than it the nearest opaque surface. Each mesh is looked at in parts (a single box
+    // round a stretch of terrain would reach the camera), a part only when its box could be nearer
+    // than the nearest found so far.
+    float nearest = cam.farClipPlane;
+    const Renderer* last = nullptr;
+    for (const Draw& d : opaque_) {
+        if (d.renderer == last) continue;  // its other submeshes
+        last = d.renderer;
+        if (NearestEyeDepth(d.renderer->bounds(), view) >= nearest) continue;
+        const Mesh* mesh = MeshOf(*d.renderer);
+        auto [it, fresh] = meshBoxes_.try_emplace(mesh);
+        if (fresh || it->second.version != mesh->version()) {
+            it->second.version = mesh->version();
+            it->second.parts = MeshParts(*mesh);
+        }
+        const Matrix4x4 toWorld = d.renderer->transform().localToWorldMatrix();
+        for (const Bounds& part : it->second.parts) nearest = std::min(nearest, NearestEyeDepth(TransformBounds(part, toWorld), view));
+        if (DofRadiusPixels(dof, nearest, pixels) >= kDofMinRadiusPixels) return true;
+    }
+    return false;
 }
 
 Matrix4x4 SceneRenderer::FrustumRays(const Camera& cam) const {
@@ -258,11 +326,14 @@ Matrix4x4 SceneRenderer::FrustumRays(const Camera& cam) const {
     return m;
 }
 
-void SceneRenderer::DrawSky(const Camera& cam) {
+void SceneRenderer::DrawSky(const Camera& cam, const FogPassSettings* forwardFog) {
     const Material* sky = RenderSettings::skybox.get();
     if (!sky) return;  // the clear colour is the background
-    GlProgram& p = programs_->sky;
+    // Drawn after the opaque objects at the far plane, so only the pixels they left are shaded.
+    GlProgram* fogged = forwardFog && !forwardFog->excludeSky ? ForwardFogProgram(2, *forwardFog, false) : nullptr;
+    GlProgram& p = fogged ? *fogged : programs_->sky;
     p.Use();
+    if (fogged) SetFogUniforms(p, cam, *forwardFog);
     // The shader reads rows as mat4 columns: hand it the transpose so column i is ray i.
     UniformMat(p, "_FrustumVectorsWS", FrustumRays(cam).transpose());
     const Color bg = cam.backgroundColor;
@@ -271,7 +342,8 @@ void SceneRenderer::DrawSky(const Camera& cam) {
     Uniform4(p, "_SkyHorizon", get(ids().horizon, bg));
     Uniform4(p, "_SkyBottom", get(ids().bottom, get(ids().horizon, bg)));
     glUniform1f(p.Uniform("_Exponent"), sky->HasProperty(ids().exponent) ? sky->GetFloat(ids().exponent) : 1.f);
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glBindVertexArray(emptyVao_);
@@ -280,9 +352,11 @@ void SceneRenderer::DrawSky(const Camera& cam) {
     ++stats.triangles;
 }
 
-void SceneRenderer::SetCameraUniforms(GlProgram& p, const Camera& cam) {
+void SceneRenderer::SetCameraUniforms(GlProgram& p, const Camera& cam, const FogPassSettings* fog) {
     UniformMat(p, "uViewProj", viewProj_);
     Uniform3(p, "uCameraPos", cam.transform().position());
+    Uniform3(p, "uCameraForward", cam.transform().forward());
+    if (fog) SetFogUniforms(p, cam, *fog);
     Vector3 sunDir{0.3f, 0.8f, -0.5f};
     Color sun{0, 0, 0, 1};
     for (Light* l : RenderSystem::Get().lights()) {
@@ -314,10 +388,7 @@ void SceneRenderer::SetMaterialUniforms(GlProgram& p, const Material* m, const R
 }
 
 void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
-    auto* filter = d.renderer->GetComponent<MeshFilter>();
-    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(d.renderer);
-    const Mesh* mesh = skinned ? skinned->sharedMesh : filter->sharedMesh;
-    const GpuMesh& g = cache_.Mesh(*mesh);
+    const GpuMesh& g = cache_.Mesh(*MeshOf(*d.renderer));
     if (d.submesh >= int(g.submeshes.size()) || g.submeshes[d.submesh].count == 0) return;
     const Matrix4x4 model = d.renderer->transform().localToWorldMatrix();
     UniformMat(p, "uModel", model);
@@ -333,66 +404,22 @@ void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
     stats.triangles += range.count / 3;
 }
 
-GlProgram& ProgramFor(unsigned id, GlProgram& lit, GlProgram& unlit, GlProgram& tunnel) {
-    return id == tunnel.id() ? tunnel : id == unlit.id() ? unlit : lit;
-}
-
-void SceneRenderer::DrawOpaque(const Camera& cam) {
+void SceneRenderer::DrawOpaque(const Camera& cam, const FogPassSettings* fog) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);  // procedural meshes are not all closed
     glFrontFace(GL_CW);       // meshes wind clockwise seen from the front
-    unsigned current = 0;
+    const GlProgram* current = nullptr;
     for (const Draw& d : opaque_) {
-        GlProgram& p = ProgramFor(d.program, programs_->lit, programs_->unlit, programs_->tunnel);
-        if (p.id() != current) {
-            p.Use();
-            SetCameraUniforms(p, cam);
-            current = p.id();
+        if (d.program != current) {
+            d.program->Use();
+            SetCameraUniforms(*d.program, cam, fog);
+            current = d.program;
         }
-        DrawMesh(d, cam, p);
+        DrawMesh(d, cam, *d.program);
     }
-}
-
-void SceneRenderer::DrawFog(const Camera& cam, const FogPassSettings& fog) {
-    const int law = fog.mode == 1 ? 0 : fog.mode == 2 ? 1 : 2;
-    const int dist = fog.useWSDistance ? 1 : 0, sky = fog.excludeSky ? 1 : 0;
-    GlProgram& p = programs_->fog[law][dist][sky];
-    if (!programs_->fogTried[law][dist][sky]) {
-        programs_->fogTried[law][dist][sky] = true;
-        static const char* laws[3] = {"STYLIZEDFOG_LINEAR", "STYLIZEDFOG_EXP", "STYLIZEDFOG_EXP2"};
-        std::vector<std::string> defines{laws[law]};
-        if (dist) defines.push_back("STYLIZEDFOG_DISTANCE");
-        if (sky) defines.push_back("EXCLUDE_SKY");
-        std::string why;
-        if (!p.Load("fullscreen", "stylized_fog", defines, &why)) Debug::LogError("fog shader: " + why);
-    }
-    if (!p.valid()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, fogFbo_);
-    p.Use();
-    UniformMat(p, "_FrustumVectorsWS", FrustumRays(cam).transpose());
-    glUniform4f(p.Uniform("_FogParams"), fog.density, fog.start, fog.end, 0);
-    glUniform1f(p.Uniform("_Spread"), fog.spread);
-    Uniform4(p, "_FogColor", fog.tint);
-    glUniform4f(p.Uniform("_ZBufferParams"), cam.nearClipPlane, cam.farClipPlane, 0, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, depthTex_);
-    glUniform1i(p.Uniform("_CameraDepthTexture"), 0);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, cache_.Texture(fog.gradientTexture));
-    glUniform1i(p.Uniform("_FogGradient"), 1);
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-    ++stats.triangles;
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
 }
 
 void SceneRenderer::DrawTransparent(const Camera& cam) {
@@ -400,20 +427,20 @@ void SceneRenderer::DrawTransparent(const Camera& cam) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    unsigned current = 0;
+    // Transparent objects are drawn over the fog, never fogged themselves.
+    const GlProgram* current = nullptr;
     for (const Draw& d : transparent_) {
         if (d.submesh < 0) {
             DrawSprites(d, cam);
-            current = 0;
+            current = nullptr;
             continue;
         }
-        GlProgram& p = ProgramFor(d.program, programs_->lit, programs_->unlit, programs_->tunnel);
-        if (p.id() != current) {
-            p.Use();
-            SetCameraUniforms(p, cam);
-            current = p.id();
+        if (d.program != current) {
+            d.program->Use();
+            SetCameraUniforms(*d.program, cam, nullptr);
+            current = d.program;
         }
-        DrawMesh(d, cam, p);
+        DrawMesh(d, cam, *d.program);
     }
     glDepthMask(GL_TRUE);
 }
@@ -492,14 +519,15 @@ void SceneRenderer::BuildParticles(const ParticleSystem& ps, const Vector3&, con
     }
 }
 
-void SceneRenderer::Finish(const Camera* camera, const DepthOfFieldPassSettings& dof) {
+void SceneRenderer::Finish(const Camera* camera, bool offscreen, const DepthOfFieldPassSettings& dof) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_ ? width_ : 1, height_ ? height_ : 1);
+    glViewport(0, 0, frameWidth_, frameHeight_);
     if (!camera) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    if (!offscreen) return;  // already in the window
     if (dof.enabled) {
         GlProgram& p = programs_->dof;
         p.Use();
@@ -511,7 +539,8 @@ void SceneRenderer::Finish(const Camera* camera, const DepthOfFieldPassSettings&
         glUniform1i(p.Uniform("_CameraDepthTexture"), 1);
         glActiveTexture(GL_TEXTURE0);
         glUniform4f(p.Uniform("_ZBufferParams"), camera->nearClipPlane, camera->farClipPlane, 0, 0);
-        glUniform4f(p.Uniform("uDof"), dof.focusDistance, std::max(dof.aperture, 0.1f), dof.focalLength, 0.006f);
+        glUniform4f(p.Uniform("uDof"), dof.focusDistance, std::max(dof.aperture, 0.1f), dof.focalLength, kDofMaxRadiusUv);
+        glUniform3f(p.Uniform("uDofScale"), kDofCocGain, float(std::max(width_, height_)), kDofMinRadiusPixels);
         UniformMat(p, "_FrustumVectorsWS", Matrix4x4::identity);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);

@@ -1,19 +1,25 @@
 #pragma once
 // SceneRenderer: the passes of one GlRenderer frame and the GL objects they keep between frames.
 // Internal to engine_gl; GlRenderer is the public face.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/gl/fog_gradient.h"
 #include "platform/gl/font_atlas.h"
 #include "platform/gl/frame_settings.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gpu_cache.h"
+#include "platform/math/geometry.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
 
 namespace engine {
 
 class Camera;
+class Mesh;
+class Texture2D;
 class Material;
 class Renderer;
 class Transform;
@@ -35,7 +41,8 @@ private:
         int submesh;  // -1: trail or particles, built on the CPU
         int queue;
         float distance;
-        unsigned program;
+        GlProgram* program;
+        int order;  // place in the gathered list, the last sorting key of transparent draws
     };
     struct SpriteVertex {
         float x, y, z, r, g, b, a, u, v;
@@ -46,17 +53,31 @@ private:
 
     bool EnsureResources();
     void EnsureTargets(int width, int height);
-    void Gather(const Camera& camera);
-    void DrawSky(const Camera& camera);
-    void DrawOpaque(const Camera& camera);
+    // `forwardFog`: the fog the opaque shaders apply (null: none).
+    void Gather(const Camera& camera, const FogPassSettings* forwardFog);
+    void DrawSky(const Camera& camera, const FogPassSettings* forwardFog);
+    // `fog`: the fog the opaque shaders apply (null: none).
+    void DrawOpaque(const Camera& camera, const FogPassSettings* fog);
     void DrawFog(const Camera& camera, const FogPassSettings& fog);
+    void SetFogUniforms(GlProgram& p, const Camera& camera, const FogPassSettings& fog);
+    // The forward-fogged variant of lit (0), unlit (1) or sky (2) for `fog`, built when first used;
+    // `perVertex`: the fog worked out at the vertices (see FogPerVertex).
+    GlProgram* ForwardFogProgram(int base, const FogPassSettings& fog, bool perVertex);
+    // Whether `mesh` drawn by `renderer` is fine enough for `fog` to be worked out at its vertices
+    // and interpolated, no pixel off by more than about two steps of 8-bit colour.
+    bool FogPerVertex(const Mesh& mesh, const Renderer& renderer, const FogPassSettings& fog);
+    // The gradient of `fog` as the shaders read it (cached until the texture changes).
+    const FogRamp& RampOf(const FogPassSettings& fog);
+    // Whether depth of field would blur any pixel of this frame by a visible amount, from the
+    // nearest opaque object that can be on screen.
+    bool DepthOfFieldShows(const Camera& camera, const DepthOfFieldPassSettings& dof);
     void DrawTransparent(const Camera& camera);
     void DrawMesh(const Draw& d, const Camera& camera, GlProgram& p);
     void DrawSprites(const Draw& d, const Camera& camera);
-    void Finish(const Camera* camera, const DepthOfFieldPassSettings& dof);
+    void Finish(const Camera* camera, bool offscreen, const DepthOfFieldPassSettings& dof);
     void DrawUi();
     void SetMaterialUniforms(GlProgram& p, const Material* m, const Renderer& r);
-    void SetCameraUniforms(GlProgram& p, const Camera& camera);
+    void SetCameraUniforms(GlProgram& p, const Camera& camera, const FogPassSettings* fog);
     Matrix4x4 FrustumRays(const Camera& camera) const;
     void FlushUi();
 
@@ -74,7 +95,24 @@ private:
     GpuCache cache_;
     FontAtlas font_;
     bool resourcesTried_ = false, resourcesOk_ = false;
-    int width_ = 0, height_ = 0;
+    int width_ = 0, height_ = 0;  // of the offscreen targets
+    int frameWidth_ = 1, frameHeight_ = 1;
+    const Texture2D* rampTexture_ = nullptr;
+    uint64_t rampVersion_ = 0;
+    bool rampKnown_ = false;
+    FogRamp ramp_;
+    struct MeshEdges {
+        uint64_t version = 0;
+        float longest = 0;  // the longest triangle edge, in the mesh's units
+    };
+    std::unordered_map<const Mesh*, MeshEdges> meshEdges_;
+    struct MeshBoxes {
+        uint64_t version = 0;
+        std::vector<Bounds> parts;  // MeshParts, in mesh space
+    };
+    std::unordered_map<const Mesh*, MeshBoxes> meshBoxes_;
+    // The mesh a draw shows (null for trails and particles).
+    static const Mesh* MeshOf(const Renderer& renderer);
     unsigned sceneFbo_ = 0, fogFbo_ = 0, colorTex_ = 0, depthTex_ = 0;
     unsigned emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
     size_t spriteCapacity_ = 0, uiCapacity_ = 0;
@@ -93,9 +131,13 @@ private:
 // The shader programs of a frame (shared by the scene and UI passes).
 struct SceneRenderer::Programs {
     GlProgram lit, unlit, tunnel, sky, dof, sprite, particle, ui;
-    // [law 0..2][distance 0/1][exclude sky 0/1], built when first used.
-    GlProgram fog[3][2][2];
-    bool fogTried[3][2][2] = {};
+    // Variants built when first used, by a key of their keywords: the full-screen fog and the
+    // forward-fogged lit, unlit and sky shaders.
+    struct Variant {
+        GlProgram program;
+        bool tried = false;
+    };
+    std::unordered_map<int, Variant> fog, forwardFog;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The UI pass of SceneRenderer: every root canvas in sorting order, its tree depth-first (parents
-// under children, earlier siblings under later ones), images as shapes and text as glyph quads.
+// under children, earlier siblings under later ones), images as shapes or textured sprites and
+// text as glyph quads. Quads batch into one draw until the texture changes (font faces, sprite
+// atlases); plain shapes draw with whatever texture is bound.
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -9,15 +11,20 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/gl/scene_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/shadow.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_layout.h"
 
 namespace engine {
 
 namespace {
-constexpr float kGlyph = 5;
+// Shape kinds of ui.frag.
+constexpr float kGlyph = 5, kSprite = 6;
 }
 
 void SceneRenderer::DrawUi() {
@@ -27,8 +34,11 @@ void SceneRenderer::DrawUi() {
         if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
     });
     if (canvases_.empty()) return;
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: a handful of canvases, and unlike std::stable_sort no buffer to
+    // allocate every frame.
+    for (size_t i = 1; i < canvases_.size(); ++i)
+        for (size_t k = i; k > 0 && canvases_[k - 1]->sortingOrder > canvases_[k]->sortingOrder; --k)
+            std::swap(canvases_[k - 1], canvases_[k]);
     GlProgram& p = programs_->ui;  // defined in scene_renderer.cpp
     p.Use();
     glUniform2f(p.Uniform("uScreenSize"), float(std::max(1, Screen::width())), float(std::max(1, Screen::height())));
@@ -81,13 +91,23 @@ void SceneRenderer::FlushUi() {
 
 void SceneRenderer::AddImage(const Image& image) {
     const Color c = image.visibleColor();
-    if (c.a <= 0) return;
+    // A hidden group hides the gradient end too: skip the quad rather than blend nothing over the screen.
+    if (c.a <= 0 && !(image.useGradient && image.gradientEnd.a * image.inheritedAlpha() > 0)) return;
     auto* rt = image.rectTransform();
     if (!rt) return;
-    const Rect r = rt->screenRect();
-    if (r.width <= 0 || r.height <= 0) return;
+    // The quad follows the rect's corners, so a rect turned about z turns its shape or sprite too.
+    const auto corners = rt->GetWorldCorners();  // bottom-left, top-left, top-right, bottom-right
+    const Vector2 origin{corners[0].x, corners[0].y};
+    const Vector2 across{corners[3].x - corners[0].x, corners[3].y - corners[0].y};
+    const Vector2 up{corners[1].x - corners[0].x, corners[1].y - corners[0].y};
+    const float width = across.magnitude(), height = up.magnitude();
+    if (width <= 0 || height <= 0) return;
     Canvas* canvas = image.canvas();
     const float scale = canvas ? canvas->scaleFactor() : 1.f;
+    // A named sprite with pixels draws textured; an unknown one (or one without a texture) falls
+    // back to the plain shape.
+    const Sprite* sprite = image.sprite.empty() ? nullptr : cache_.UiSprite(image.sprite);
+    if (sprite && !sprite->texture) sprite = nullptr;
     float kind = 0, extra = 0;
     switch (image.shape) {
         case Image::Shape::Solid: kind = 0; break;
@@ -95,30 +115,55 @@ void SceneRenderer::AddImage(const Image& image) {
         case Image::Shape::Circle: kind = 2; break;
         case Image::Shape::Star: kind = 3; break;
         case Image::Shape::Arrow: kind = 4, extra = image.arrowAngle; break;
-        case Image::Shape::Icon: kind = 1, extra = image.cornerRadius * scale; break;  // procedural icons: later
+        case Image::Shape::Icon: kind = 1, extra = image.cornerRadius * scale; break;
     }
-    float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    // The drawn part of the rect, in fractions of it (0..1 along its width and height).
+    float fx0 = 0, fy0 = 0, fx1 = 1, fy1 = 1;
+    Rect uv{0, 0, 1, 1};
+    if (sprite) {
+        kind = kSprite;
+        uv = sprite->textureRect();
+        if (image.preserveAspect && sprite->rect.width > 0 && sprite->rect.height > 0) {
+            // Fit the sprite's shape inside the rect, centred.
+            const float aspect = sprite->rect.width / sprite->rect.height;
+            const float w = std::min(width, height * aspect), h = w / aspect;
+            fx0 = (1 - w / width) * 0.5f, fx1 = 1 - fx0;
+            fy0 = (1 - h / height) * 0.5f, fy1 = 1 - fy0;
+        }
+    }
+    const float fitX0 = fx0, fitY0 = fy0, fitW = fx1 - fx0, fitH = fy1 - fy0;
     // Linear fills cut the quad; the shape keeps its full-size outline.
     const float fill = image.drawnFill();
     if (fill <= 0) return;
     if (image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Radial360 && fill < 1) {
         const bool horizontal = image.fillMethod == Image::FillMethod::Horizontal;
-        const bool fromEnd = image.fillOrigin == 1;
-        float& lo = horizontal ? x0 : y0;
-        float& hi = horizontal ? x1 : y1;
-        float& ulo = horizontal ? u0 : v0;
-        float& uhi = horizontal ? u1 : v1;
-        const float span = hi - lo;
-        if (fromEnd) {
-            lo = hi - span * fill;
-            ulo = 1 - fill;
+        float& lo = horizontal ? fx0 : fy0;
+        float& hi = horizontal ? fx1 : fy1;
+        if (image.fillOrigin == 1) {
+            lo = hi - (hi - lo) * fill;
         } else {
-            hi = lo + span * fill;
-            uhi = fill;
+            hi = lo + (hi - lo) * fill;
         }
     }
-    UiQuad(x0, y0, x1, y1, u0, v0, u1, v1, c, kind, r.width, r.height, extra);
+    if (sprite) {
+        const unsigned tex = cache_.UiTexture(*sprite->texture);
+        if (tex != uiTexture_) {
+            FlushUi();
+            uiTexture_ = tex;
+        }
+    }
+    // Shapes read 0..1 across the whole rect; sprites their texture rect across the fitted part.
+    Color end = image.gradientEnd;
+    end.a *= image.inheritedAlpha();
+    auto vertex = [&](float fx, float fy) {
+        const Vector2 p = origin + across * fx + up * fy;
+        float u = fx, v = fy;
+        if (sprite) u = uv.x + uv.width * (fx - fitX0) / fitW, v = uv.y + uv.height * (fy - fitY0) / fitH;
+        const Color k = image.useGradient ? Color::LerpUnclamped(c, end, image.gradientHorizontal ? fx : fy) : c;
+        return UiVertex{p.x, p.y, u, v, k.r, k.g, k.b, k.a, kind, width, height, extra};
+    };
+    const UiVertex a = vertex(fx0, fy0), b = vertex(fx1, fy0), d = vertex(fx1, fy1), e = vertex(fx0, fy1);
+    ui_.insert(ui_.end(), {a, b, d, a, d, e});
 }
 
 void SceneRenderer::AddText(const Text& text) {
@@ -135,55 +180,40 @@ void SceneRenderer::AddText(const Text& text) {
     if (ownScale < 0.05f) return;
     const float px = std::max(1.f, text.fontSize * ownScale * (canvas ? canvas->scaleFactor() : 1.f));
     const float lineHeight = px * 1.17f * text.lineSpacing;
-    const auto runs = text.runs();
-
-    // First pass: the width of every line, for alignment.
-    lineWidths_.clear();
-    float pen = 0;
-    FontAtlas::Quad q;
-    for (const auto& run : runs)
-        for (size_t i = 0; i < run.text.size();) {
-            unsigned cp = FontAtlas::NextCodePoint(run.text, i);
-            if (cp == '\n') {
-                lineWidths_.push_back(pen);
-                pen = 0;
-                continue;
-            }
-            font_.Glyph(cp, run.bold, px, pen, q);
-        }
-    lineWidths_.push_back(pen);
+    const TextLayout& layout = text.Layout(font_, px, r.width);
 
     const int a = static_cast<int>(text.alignment);
     const int column = a % 3, row = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-    const float block = lineHeight * float(lineWidths_.size() - 1) + font_.ascent(px) - font_.descent(px);
+    const float block = lineHeight * float(layout.lines.size() - 1) + font_.ascent(px) - font_.descent(px);
     const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + block) * 0.5f : r.y + block;
-    size_t line = 0;
-    auto lineStart = [&](size_t l) {
-        const float w = lineWidths_[l];
-        return column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
-    };
-    float baseline = top - font_.ascent(px);
-    pen = lineStart(0);
-    for (const auto& run : runs) {
-        const bool bold = run.bold;
-        for (size_t i = 0; i < run.text.size();) {
-            unsigned cp = FontAtlas::NextCodePoint(run.text, i);
-            if (cp == '\n') {
-                ++line;
-                baseline -= lineHeight;
-                pen = lineStart(line);
-                continue;
+    const float scale = canvas ? canvas->scaleFactor() : 1.f;
+    auto glyphs = [&](const Color& color, float dx, float dy) {
+        float baseline = top - font_.ascent(px) + dy;
+        FontAtlas::Quad q;
+        for (const TextLine& line : layout.lines) {
+            const float start =
+                dx + (column == 0 ? r.x : column == 1 ? r.x + (r.width - line.width) * 0.5f : r.x + r.width - line.width);
+            for (size_t k = line.first; k < line.first + line.count; ++k) {
+                const LaidGlyph& g = layout.glyphs[k];
+                float pen = start + g.x;
+                if (!font_.Glyph(g.codePoint, g.bold, px, pen, q)) continue;
+                // Bold glyphs live in the second atlas: flush when the texture changes.
+                const unsigned tex = font_.texture(g.bold);
+                if (tex != uiTexture_) {
+                    FlushUi();
+                    uiTexture_ = tex;
+                }
+                UiQuad(q.x0, baseline + q.y0, q.x1, baseline + q.y1, q.u0, q.v0, q.u1, q.v1, color, kGlyph, 0, 0, 0);
             }
-            if (!font_.Glyph(cp, bold, px, pen, q)) continue;
-            // Bold glyphs live in the second atlas: flush when the texture changes.
-            unsigned tex = font_.texture(bold);
-            if (tex != uiTexture_) {
-                FlushUi();
-                uiTexture_ = tex;
-            }
-            UiQuad(q.x0, baseline + q.y0, q.x1, baseline + q.y1, q.u0, q.v0, q.u1, q.v1, c, kGlyph, 0, 0, 0);
+            baseline -= lineHeight;
         }
+    };
+    if (const auto* shadow = text.gameObject().GetComponent<Shadow>()) {
+        Color sc = shadow->effectColor;
+        sc.a *= c.a;
+        if (sc.a > 0) glyphs(sc, shadow->effectDistance.x * scale * ownScale, shadow->effectDistance.y * scale * ownScale);
     }
+    glyphs(c, 0, 0);
 }
 
 }  // namespace engine

@@ -25,6 +25,12 @@ public:
     // For Shape::Arrow: the direction it points, in degrees counter-clockwise from +x.
     float arrowAngle = 0;
     bool preserveAspect = false;
+    // With useGradient on, the colour runs from `color` at the bottom edge to `gradientEnd` at the
+    // top edge, or from the left edge to the right one when gradientHorizontal (both tint a
+    // sprite, both fade with the canvas groups).
+    bool useGradient = false;
+    bool gradientHorizontal = false;
+    Color gradientEnd = Color::white;
 
     FillMethod fillMethod = FillMethod::Horizontal;
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.

@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include "platform/ui/text_layout.h"
+
 namespace engine {
 
 namespace {
@@ -50,6 +52,38 @@ std::vector<TextRun> Text::runs() const {
         if (!joined.empty()) out.push_back({joined, true});
     }
     return out;
+}
+
+struct Text::LayoutCache {
+    // What the layout was made from.
+    std::string text;
+    FontStyle fontStyle = FontStyle::Normal;
+    bool richText = true, wrap = true, valid = false;
+    float pixelSize = 0, width = 0;
+    const GlyphMeasure* measure = nullptr;
+    TextLayout layout;
+};
+
+Text::Text() : cache_(std::make_unique<LayoutCache>()) {}
+Text::~Text() = default;
+
+const TextLayout& Text::Layout(const GlyphMeasure& measure, float pixelSize, float rectWidth) const {
+    LayoutCache& c = *cache_;
+    const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    const float width = wrap ? rectWidth : 0;
+    if (c.valid && c.text == text && c.fontStyle == fontStyle && c.richText == richText && c.wrap == wrap &&
+        c.pixelSize == pixelSize && c.width == width && c.measure == &measure)
+        return c.layout;
+    c.text = text;
+    c.fontStyle = fontStyle;
+    c.richText = richText;
+    c.wrap = wrap;
+    c.pixelSize = pixelSize;
+    c.width = width;
+    c.measure = &measure;
+    c.valid = true;
+    c.layout.Build(runs(), measure, pixelSize, width);
+    return c.layout;
 }
 
 std::string Text::plainText() const {

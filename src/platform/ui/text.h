@@ -1,8 +1,12 @@
 #pragma once
 // Text: a label drawn in one font size and colour, aligned in its rect.
 //
+// Long texts wrap at spaces to stay inside the rect's width (horizontalOverflow Wrap, the
+// default) or run past it (Overflow); "\n" always starts a line, each line is aligned on its own,
+// and lines past the rect's height still draw (there is no vertical clipping).
 // With richText on, "<b>…</b>" marks bold spans (they may nest; a missing close runs to the end).
 // Anything else that looks like a tag, and a "</b>" with nothing open, is shown as typed.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +17,10 @@ namespace engine {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class HorizontalWrapMode { Wrap, Overflow };
+
+class GlyphMeasure;
+class TextLayout;
 
 // One span of text in one weight.
 struct TextRun {
@@ -34,12 +42,25 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
     bool richText = true;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
 
     // The runs to draw (the whole string as one run without richText; bold everywhere for a
     // bold font style).
     std::vector<TextRun> runs() const;
     // The text as shown, without markup.
     std::string plainText() const;
+
+    // The lines as drawn at `pixelSize` in a rect `rectWidth` pixels wide. Kept between calls and
+    // laid out again only when the text, its style, the size, the width or the measure change,
+    // so a steady label costs no allocation per frame.
+    const TextLayout& Layout(const GlyphMeasure& measure, float pixelSize, float rectWidth) const;
+
+    Text();
+    ~Text() override;
+
+private:
+    struct LayoutCache;
+    std::unique_ptr<LayoutCache> cache_;
 };
 
 }  // namespace engine
