@@ -63,6 +63,8 @@ void AddGestureObjects(engine::GameObject& sceneRoot) {
     // Held back so both bridges wake together, after everything here is wired.
     engine::World::BuildScope scope;
     engine::GameObject::Create("ZorlanBridge2", &sceneRoot.transform())->AddComponent<ZorlanBridge2>();
+    // The bridge outlives scenes: a second one would only remove the first with an error.
+    if (engine::FindObjectOfType<ZorlanBridge>(true)) return;
     auto* prefab = engine::World::current().assets().Find<engine::Prefab>(std::string(ZorlanBehaviour::zorlanBridgeResource));
     engine::Instantiate(*prefab);
 }

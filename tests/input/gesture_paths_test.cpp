@@ -135,7 +135,7 @@ TEST(GesturePaths, SwipesAreDroppedWhileThePauseMenuIsOpen) {
     EXPECT_EQ(ZorlanBridge2::direction.get(), Direction::Left);
 }
 
-TEST(GesturePaths, TheSubscriptionBridgeOutlivesItsSceneUntilTheNextOneReplacesIt) {
+TEST(GesturePaths, TheSubscriptionBridgeOutlivesItsSceneAndTheNextSceneKeepsIt) {
     testkit::TestWorld t;
     auto withGestures = [](engine::Scene) { content::AddGestureObjects(*engine::GameObject::Create("Scene")); };
     engine::SceneManager::AddToBuildList("WithGestures", withGestures);
@@ -153,9 +153,9 @@ TEST(GesturePaths, TheSubscriptionBridgeOutlivesItsSceneUntilTheNextOneReplacesI
 
     engine::SceneManager::LoadScene("WithGestures");
     t.Frames(2);
-    EXPECT_FALSE(first) << "replaced by the new scene's bridge";
+    EXPECT_TRUE(first) << "the bridge from before goes on serving the new scene";
     EXPECT_EQ(engine::FindObjectsOfType<ZorlanBridge>().size(), 1u);
     EXPECT_EQ(engine::FindObjectsOfType<ZorlanInteractionDelegator>().size(), 1u);
     EXPECT_TRUE(ZorlanBridge2::main.get());
-    EXPECT_EQ(t.log().Count("Duplicate ZorlanBridge detected!"), 1);
+    EXPECT_EQ(t.log().Count("Duplicate ZorlanBridge detected!"), 0);
 }
