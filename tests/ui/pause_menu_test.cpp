@@ -56,7 +56,7 @@ int FramesUntil(testkit::GameWorld& g, Pred pred, int limit) {
 
 TEST(PauseMenu, EscapePressesPauseWhileRunningAndCloseWhilePaused) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "___TITLE");
+    menu_test::StartSettled(g, "_Credits");
 
     Press(g, KeyCode::Escape);
     EXPECT_TRUE(Menu().isPaused);
@@ -74,7 +74,7 @@ TEST(PauseMenu, EscapePressesPauseWhileRunningAndCloseWhilePaused) {
 
 TEST(PauseMenu, PausingDuringSlowMotionStopsGameTimeAndResumesTheSlowMotion) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "___TITLE");
+    menu_test::StartSettled(g, "_Credits");
     TimeMan::gameTimescale = 0.2f;
     g.Frames(1);
     ASSERT_FLOAT_EQ(engine::Time::timeScale, 0.2f);
@@ -102,7 +102,7 @@ TEST(PauseMenu, PausingDuringSlowMotionStopsGameTimeAndResumesTheSlowMotion) {
 
 TEST(PauseMenu, PauseButtonHidesForAVisibleBlockerAndReturnsWithinThreeFrames) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "___TITLE");
+    menu_test::StartSettled(g, "_Credits");
     for (int offset = 0; offset < 3; ++offset) {
         SCOPED_TRACE(offset);
         g.Frames(offset);
@@ -128,9 +128,17 @@ TEST(PauseMenu, PauseButtonHidesForAVisibleBlockerAndReturnsWithinThreeFrames) {
     EXPECT_TRUE(ButtonPushes(g).empty());
 }
 
-TEST(PauseMenu, PauseIsRefusedDuringALoadButThePressIsStillLogged) {
+TEST(PauseMenu, TheTitleOffersNoPause) {
     testkit::GameWorld g;
     menu_test::StartSettled(g, "___TITLE");
+    EXPECT_GE(FramesUntil(g, [] { return !PauseButtonShown(); }, 3), 0);
+    Press(g, KeyCode::Escape);
+    EXPECT_FALSE(Menu().isPaused);
+}
+
+TEST(PauseMenu, PauseIsRefusedDuringALoadButThePressIsStillLogged) {
+    testkit::GameWorld g;
+    menu_test::StartSettled(g, "_Credits");
     ZorlanLevels::LoadWithFade(ZorlanLevels::LevelSelect(), Fade::Black);
     g.Frames(1);
     ASSERT_TRUE(Click("PauseButton"));
@@ -140,7 +148,7 @@ TEST(PauseMenu, PauseIsRefusedDuringALoadButThePressIsStillLogged) {
 
 TEST(PauseMenu, GoingToTheBackgroundOrLosingFocusPausesAndComingBackDoesNot) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "___TITLE");
+    menu_test::StartSettled(g, "_Credits");
     const struct {
         const char* what;
         void (*leave)();
@@ -172,7 +180,7 @@ TEST(PauseMenu, GoingToTheBackgroundOrLosingFocusPausesAndComingBackDoesNot) {
 
 TEST(PauseMenu, LoadButtonsFollowEachLevelsFlags) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "___TITLE");
+    menu_test::StartSettled(g, "_Credits");
     // The cutscene that hides both load buttons comes before the levels that show them again.
     const struct {
         const char* scene;
@@ -196,7 +204,7 @@ TEST(PauseMenu, LoadButtonsFollowEachLevelsFlags) {
 
 TEST(PauseMenu, SettingsOpenOverThePausedGameAndBackBringsThePanelBack) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "___TITLE");
+    menu_test::StartSettled(g, "_Credits");
     Press(g, KeyCode::Escape);
     g.Seconds(0.3);
     ASSERT_TRUE(Click("PauseSettingsButton"));

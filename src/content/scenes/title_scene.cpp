@@ -14,6 +14,7 @@
 #include "platform/ui/shadow.h"
 #include "ui/easey_button.h"
 #include "ui/haptic_button.h"
+#include "ui/block_pause_menu.h"
 #include "ui/title_menu_controller.h"
 
 namespace content {
@@ -86,6 +87,8 @@ void BuildTitleScene(engine::Scene) {
     follow->target = &mainFocal->transform();
 
     auto* canvas = ui::Canvas(nullptr, "TitleCanvas", 0);
+    // Nothing to pause on the title: its own menu has settings and a way out.
+    canvas->gameObject().AddComponent<BlockPauseMenu>();
     Backdrop(&canvas->transform());
     auto* menuRect = ui::FullRect(&canvas->transform(), "TitleMenu");
     auto* title = menuRect->gameObject().AddComponent<TitleMenuController>();
