@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "app/autoplay_pilot.h"
+#include "app/script_wiring.h"
 
 #include <epoxy/gl.h>
 
@@ -22,7 +23,6 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
-#include "platform/core/script.h"
 #include "platform/core/script_input.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -32,7 +32,6 @@
 #include "platform/services/jsonl_analytics_sink.h"
 #include "platform/services/vibrator_service.h"
 #include "platform/ui/pointer_events.h"
-#include "platform/ui/ui_clicks.h"
 #include "platform/window/desktop_input.h"
 #include "platform/window/window.h"
 
@@ -43,28 +42,6 @@ namespace {
 int Fail(const std::string& message) {
     std::cerr << "flockchase: " << message << "\n";
     return 2;
-}
-
-std::shared_ptr<engine::ScriptInputSource> LoadScriptSource(const std::string& path, std::string& error) {
-    auto parsed = engine::LoadScript(path);
-    if (auto* e = std::get_if<engine::ScriptError>(&parsed)) {
-        error = e->Message();
-        return nullptr;
-    }
-    return std::make_shared<engine::ScriptInputSource>(std::get<std::vector<engine::ScriptCommand>>(std::move(parsed)));
-}
-
-// The script reaches the gesture sensor, the buttons and the screenshots the way a player does.
-void WireScript(engine::ScriptInputSource& script, engine::Window* window) {
-    script.onSwipe = [](int direction) { engine::DesktopGestureSensor::Current().QueueSwipe(direction); };
-    script.onClick = [](const std::string& name) { engine::UiClicks::ClickButtonNamed(name); };
-    script.onScreenshot = [window](const std::string& file) {
-        if (window) {
-            window->RequestScreenshot(file);
-        } else {
-            engine::Debug::LogWarning("Screenshot " + file + " skipped: a headless run draws nothing");
-        }
-    };
 }
 
 // Picks the first scene: --scene, else the boot scene at build index 0.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/script_wiring.h"
 #include "chase/chase_sequence.h"
 #include "chase/chased_bird.h"
 #include "chase/chaser_player.h"
@@ -21,7 +22,6 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/services/analytics_sink.h"
-#include "platform/ui/ui_clicks.h"
 #include "support/game_world.h"
 
 namespace {
@@ -38,8 +38,7 @@ std::vector<engine::ScriptCommand> Script() {
 template <class EachFrame>
 void Play(testkit::GameWorld& game, std::vector<engine::ScriptCommand> commands, EachFrame eachFrame) {
     auto script = std::make_shared<engine::ScriptInputSource>(std::move(commands));
-    script->onSwipe = [](int direction) { engine::DesktopGestureSensor::Current().QueueSwipe(direction); };
-    script->onClick = [](const std::string& name) { engine::UiClicks::ClickButtonNamed(name); };
+    app::WireScript(*script, nullptr);
     bool quit = false;
     script->onQuit = [&] { quit = true; };
     game.world().SetInputSource(script);

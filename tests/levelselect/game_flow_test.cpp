@@ -16,20 +16,24 @@ bool Arrived(MapFixture& map, const char* scene) {
     return map.game.RunUntil([&] { return map.game.activeScene() == scene && !ZorlanLevels::IsLoading(); }, 20);
 }
 
-TEST(LevelSelectFlow, FromTheTitleToALevelAndBackWithTheCompletionSequence) {
-    MapFixture map;
+// A new game from the boot scene: the title, the map, a tap on Forest_1 and Play.
+void PlayTheFirstLevelOfANewGame(MapFixture& map) {
     ASSERT_TRUE(map.game.Start());
     ASSERT_TRUE(Arrived(map, "___TITLE"));
     ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("NewGameButton"));
     ASSERT_TRUE(Arrived(map, "__LEVELSELECT"));
-
-    // A new game: nothing focused; a tap on the first level, then Play.
     map.WaitForInput();
-    EXPECT_EQ(map.controller().focusedLevel.get(), nullptr);
+    EXPECT_EQ(map.controller().focusedLevel.get(), nullptr) << "a new game focuses nothing";
     map.Tap(map.ScreenOf(map.level("Forest_1")));
     ASSERT_EQ(map.controller().focusedLevel.get(), &map.level("Forest_1"));
     ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("LevelSelect_PlayButton"));
     ASSERT_TRUE(Arrived(map, "Forest_1"));
+}
+
+TEST(LevelSelectFlow, FromTheTitleToALevelAndBackWithTheCompletionSequence) {
+    MapFixture map;
+    PlayTheFirstLevelOfANewGame(map);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(SaveMan::CurrentSave().lastLevel, "Forest_1");
 
     // Won: the chase writes the record, the results panel asks for the sequence and goes back.
@@ -57,14 +61,8 @@ TEST(LevelSelectFlow, FromTheTitleToALevelAndBackWithTheCompletionSequence) {
 
 TEST(LevelSelectFlow, PlayPressedWhileTheMapStillFadesInWaitsForTheFadeAndLoadsTheLevel) {
     MapFixture map;
-    ASSERT_TRUE(map.game.Start());
-    ASSERT_TRUE(Arrived(map, "___TITLE"));
-    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("NewGameButton"));
-    ASSERT_TRUE(Arrived(map, "__LEVELSELECT"));
-    map.WaitForInput();
-    map.Tap(map.ScreenOf(map.level("Forest_1")));
-    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("LevelSelect_PlayButton"));
-    ASSERT_TRUE(Arrived(map, "Forest_1"));
+    PlayTheFirstLevelOfANewGame(map);
+    if (HasFatalFailure()) return;
 
     // Back to the map from the pause menu; Play the moment the map is there, under the fade.
     ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("PauseButton"));

@@ -5,32 +5,24 @@
 
 #include <memory>
 
+#include "app/script_wiring.h"
 #include "chase/chaser_player.h"
 #include "framework/time_man.h"
 #include "onboarding/forest1_onboarding.h"
 #include "platform/android/desktop_gesture_sensor.h"
-#include "platform/core/world.h"
-#include "platform/core/script.h"
-#include "platform/core/script_input.h"
 #include "platform/core/time.h"
+#include "platform/core/world.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/ui_clicks.h"
 #include "support/game_world.h"
 
 namespace {
 
-std::vector<engine::ScriptCommand> Script(const char* file) {
-    auto parsed = engine::LoadScript(std::string(FLOCKCHASE_SCENARIO_DIR) + "/" + file);
-    if (auto* e = std::get_if<engine::ScriptError>(&parsed)) ADD_FAILURE() << e->Message();
-    auto* commands = std::get_if<std::vector<engine::ScriptCommand>>(&parsed);
-    return commands ? *commands : std::vector<engine::ScriptCommand>{};
-}
-
 TEST(Forest1Lessons, AMissedTunnelBringsTheSwipeLessonBackAtTheNextOne) {
     testkit::GameWorld game;
-    auto script = std::make_shared<engine::ScriptInputSource>(Script("forest1_one_swipe.txt"));
-    script->onSwipe = [](int direction) { engine::DesktopGestureSensor::Current().QueueSwipe(direction); };
-    script->onClick = [](const std::string& name) { engine::UiClicks::ClickButtonNamed(name); };
+    std::string error;
+    auto script = app::LoadScriptSource(std::string(FLOCKCHASE_SCENARIO_DIR) + "/forest1_one_swipe.txt", error);
+    ASSERT_TRUE(script) << error;
+    app::WireScript(*script, nullptr);
     bool quit = false;
     script->onQuit = [&] { quit = true; };
     game.world().SetInputSource(script);
