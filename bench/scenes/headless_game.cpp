@@ -1,8 +1,5 @@
 #include "headless_game.h"
 
-#include <atomic>
-#include <unistd.h>
-
 #include "content/content.h"
 #include "platform/android/desktop_gesture_sensor.h"
 #include "platform/audio/audio_system.h"
@@ -14,20 +11,9 @@
 
 namespace bench {
 
-namespace {
-std::filesystem::path FreshDataDir() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("flockchase-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-}  // namespace
-
-HeadlessGame::HeadlessGame(content::AudioSynthesis synthesis) : dataDir_(FreshDataDir()) {
+HeadlessGame::HeadlessGame(content::AudioSynthesis synthesis) {
     engine::LogSetup::SetStderr(false);
-    engine::Files::SetDataDirOverride(dataDir_);
+    engine::Files::SetDataDirOverride(dataDir_.path());
     world_ = std::make_unique<engine::World>(std::make_unique<engine::SimulatedClock>(1.0 / 60), 1);
     engine::AudioConfig audio;
     audio.mode = engine::AudioOutputMode::Loopback;
@@ -42,8 +28,6 @@ HeadlessGame::HeadlessGame(content::AudioSynthesis synthesis) : dataDir_(FreshDa
 HeadlessGame::~HeadlessGame() {
     world_.reset();
     engine::Files::SetDataDirOverride({});
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
 }
 
 std::string HeadlessGame::activeScene() const { return engine::SceneManager::GetActiveScene().name(); }

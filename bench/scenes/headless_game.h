@@ -8,6 +8,7 @@
 
 #include "content/host_audio.h"
 #include "platform/core/world.h"
+#include "support/temp_dir.h"
 
 namespace bench {
 
@@ -25,7 +26,7 @@ public:
     std::string activeScene() const;
 
 private:
-    std::filesystem::path dataDir_;
+    testkit::TempDir dataDir_{"flockchase-bench"};
     std::unique_ptr<engine::World> world_;
     std::string error_;
 };

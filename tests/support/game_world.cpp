@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <unistd.h>
-
 #include "content/content.h"
 #include "content/host_audio.h"
 #include "platform/core/files.h"
@@ -13,29 +10,14 @@
 
 namespace testkit {
 
-namespace {
-std::filesystem::path FreshDataDir() {
-    static std::atomic<int> counter{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               ("flockchase-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-}  // namespace
-
-GameWorld::GameWorld() : dataDir_(FreshDataDir()) {
-    engine::Files::SetDataDirOverride(dataDir_);
+GameWorld::GameWorld() {
+    engine::Files::SetDataDirOverride(dataDir_.path());
     std::string error;
     content::SetAudioSynthesis(content::AudioSynthesis::Off);  // no music or ambience is listened to here
     EXPECT_TRUE(content::RegisterGame(error)) << error;
 }
 
-GameWorld::~GameWorld() {
-    engine::Files::SetDataDirOverride({});
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
-}
+GameWorld::~GameWorld() { engine::Files::SetDataDirOverride({}); }
 
 bool GameWorld::Start(const std::string& scene) { return world().LoadFirstScene(scene); }
 

@@ -6,6 +6,7 @@
 
 #include "platform/services/analytics_sink.h"
 #include "platform/core/time.h"
+#include "support/temp_dir.h"
 #include "support/test_world.h"
 
 namespace testkit {
@@ -18,7 +19,7 @@ public:
     // Builds `scene` as the first scene of the run (the boot scene by default).
     bool Start(const std::string& scene = "____SPLASH");
     engine::MemoryAnalyticsSink& analytics();
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return dataDir_.path(); }
     std::string activeScene() const;
     // Steps frames until `pred` holds or `seconds` of unscaled time pass; true if it held.
     template <class Pred>
@@ -32,7 +33,7 @@ public:
     }
 
 private:
-    std::filesystem::path dataDir_;
+    TempDir dataDir_{"flockchase-test"};
 };
 
 }  // namespace testkit

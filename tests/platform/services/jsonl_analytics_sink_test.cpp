@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/files.h"
-#include "platform/core/io/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/core/log.h"
 #include "platform/services/analytics.h"
 #include "support/test_world.h"
@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 class JsonlSinkTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::LogSetup::SetStderr(false); }
-    engine::test::TempDir dir;
+    testkit::TempDir dir;
     std::filesystem::path file = dir / "analytics.jsonl";
     engine::LogCapture log;
 };

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/io/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/test_world.h"
 
 namespace {
@@ -41,7 +41,7 @@ private:
 
 class LocalizationTest : public ::testing::Test {
 protected:
-    engine::test::TempDir dir;
+    testkit::TempDir dir;
     testkit::TestWorld t;
     Localization& loc = Localization::Current();
 };

@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/core/io/temp_dir.h"
+#include "support/temp_dir.h"
 #include "platform/core/log.h"
 
 namespace engine {
@@ -57,7 +57,7 @@ std::vector<std::string> Others(const fs::path& dir, const std::set<std::string>
 class FilesTest : public ::testing::Test {
 protected:
     void TearDown() override { Files::SetDataDirOverride({}); }
-    test::TempDir tmp;
+    testkit::TempDir tmp;
     EnvGuard env;
 };
 

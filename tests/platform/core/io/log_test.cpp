@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/core/io/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -92,7 +92,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 TEST_F(LogTest, FileIsTruncatedTimestampedAndFlushedOnWarning) {
-    test::TempDir dir;
+    testkit::TempDir dir;
     auto file = dir / "flockchase.log";
     std::ofstream(file) << "last run's lines\n";
 
@@ -116,7 +116,7 @@ TEST_F(LogTest, FileIsTruncatedTimestampedAndFlushedOnWarning) {
 }
 
 TEST_F(LogTest, UnopenableFileIsAnErrorLineNotAThrow) {
-    test::TempDir dir;
+    testkit::TempDir dir;
     LogSetup::SetStderr(false);
     LogCapture capture;
     std::ofstream(dir / "not-a-folder") << "x";

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/files.h"
-#include "platform/core/io/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -53,7 +53,7 @@ TEST(ScreenTest, NewWorldRestoresEveryDefault) {
 }
 
 TEST(ScreenTest, PersistentDataPathIsTheDataDir) {
-    test::TempDir tmp;
+    testkit::TempDir tmp;
     Files::SetDataDirOverride(tmp / "data");
     EXPECT_EQ(Application::persistentDataPath(), (tmp / "data").string());
     Files::SetDataDirOverride({});

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/core/io/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -118,7 +118,7 @@ TEST(ScriptTest, MalformedLinesNameTheLineAndReason) {
 }
 
 TEST(ScriptTest, LoadScriptReadsTheFileOrSaysWhyNot) {
-    test::TempDir tmp;
+    testkit::TempDir tmp;
     std::ofstream(tmp / "ok.script") << "0 press Space\n";
     EXPECT_EQ(Parsed(LoadScript(tmp / "ok.script")).size(), 1u);
 

@@ -6,14 +6,15 @@
 #include <filesystem>
 #include <string>
 
-namespace engine::test {
+namespace testkit {
 
 class TempDir {
 public:
-    TempDir() {
+    // Named "<prefix>-<process id>-<n>", so runs side by side never share one.
+    explicit TempDir(const std::string& prefix = "flockchase-io") {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
-                ("flockchase-io-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -31,4 +32,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace engine::test
+}  // namespace testkit
