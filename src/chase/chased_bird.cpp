@@ -63,26 +63,26 @@ void ChasedBird::Awake() {
     _woke = true;
     _fartTimmer = kLongAgo;
 
-    // 1.
+    // The path the contrail follows.
     transformHistory = GetComponent<TransformHistory>();
     if (!transformHistory) transformHistory = gameObject().AddComponent<TransformHistory>();
     FindParts();
 
-    // 2.
+    // The contrail stays hidden until the bird is reached.
     if (birdBehind) birdBehind->gameObject().SetActive(false);
     listeningForReachMe = true;
     if (birdBehind) birdBehind->chasedBird = this;
 
-    // 3. The roll handler replaces whatever the driver called before.
+    // The roll handler replaces whatever the driver called before.
     if (birdAnim) {
         birdAnim->OnRoll.Clear();
         birdAnim->OnRoll.Subscribe(this, [this] { OnRoll(); });
     }
 
-    // 4.
+    // The bird stays no further ahead of the player than it spawned.
     maximumDistanceFromPlayer = spawn->spawningOffset.z;
 
-    // 5. Without a rig above it, the bird gets one of its own, as the player does.
+    // Without a rig above it, the bird gets one of its own, as the player does.
     if (!splineRig) {
         engine::Transform& self = transform();
         auto* rigObject = engine::GameObject::Create(gameObject().name + " SplineRig", self.parent());

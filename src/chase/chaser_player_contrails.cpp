@@ -17,13 +17,14 @@ using engine::Mathf;
 using engine::Vector3;
 
 void ChaserPlayer::DetectContrails(float dt) {
-    // 1-2. r is compared with squared distances.
+    // The capture radius: wider to keep a bird than to catch one, scaled without input and while
+    // boosting. r is compared with squared distances.
     isDrafting = false;
     float r = assistBirdTarget ? assistStayRadius : assistAquireRadius;
     if (!isTouching) r *= assistRadiusNoInputMult;
     if (isBoosting()) r *= assistRadiusBoostMult;
 
-    // 3. Every capturing marker makes its bird glow; the last one decides the target, except in the
+    // Every capturing marker makes its bird glow; the last one decides the target, except in the
     // roll zone, where the first one does.
     const Vector3 here = transform().position();
     BirdBehindSphere* nearest = nullptr;
@@ -52,10 +53,10 @@ void ChaserPlayer::DetectContrails(float dt) {
         }
     }
 
-    // 4. For the onboarding's arrows.
+    // How far the nearest contrail lies to the side, for the onboarding's arrows.
     if (nearest) deltaToContrail = Vector3::Dot(nearest->transform().position() - here, transform().right());
 
-    // 5.
+    // Drafting time counts up while in a contrail, time out of one while not.
     if (isDrafting) {
         draftingTimer += dt;
         draftingBlend = Mathf::MoveTowards(draftingBlend, 1, dt);
@@ -68,7 +69,7 @@ void ChaserPlayer::DetectContrails(float dt) {
     }
     RecordAssistPoint();
 
-    // 6-7.
+    // Entering a contrail is heard and felt once; the haptics follow the draft and the fuel.
     if (isDrafting && !wasDrafting) {
         AudioMan::Play(AudioEvent::Contrail_Enter);
         if (_enterContrailSFX && _enterContrailSFX->clip) _enterContrailSFX->PlayOneShot(_enterContrailSFX->clip);

@@ -34,11 +34,12 @@ void ChaserPlayer::Lane(float& centre, float& halfWidth) const {
 }
 
 void ChaserPlayer::MovementStep(float dt) {
-    // 1. Boost end.
+    // A boost that ran out last frame ends here, before its speed is counted again.
     if (_wasBoosing && !isBoosting()) ExitSpeedBoost();
     _wasBoosing = isBoosting();
 
-    // 2-8. The pointer as a horizontal joystick around joystickOrigin.
+    // The pointer is a horizontal joystick around joystickOrigin: its offset steers, a drag adds a kick,
+    // and letting go springs the sideways speed back to zero.
     isTouching = engine::Input::GetMouseButton(0);
     const bool touchBegan = isTouching && !wasTouching;
     const Vector2 p = engine::Input::mousePosition() / static_cast<float>(engine::Screen::width());
@@ -53,7 +54,7 @@ void ChaserPlayer::MovementStep(float dt) {
         xVelocity += drag * 18;
     }
 
-    // 9-10. Lane, and braking over the last 2 units before its edges.
+    // Stay in the lane, braking over the last 2 units before its edges.
     float c = 0, h = 0;
     Lane(c, h);
     Vector3 local = transform().localPosition;
@@ -63,17 +64,16 @@ void ChaserPlayer::MovementStep(float dt) {
     const float leftLimit = Mathf::Lerp(8, 0, Mathf::InverseLerp(-(h - 2), -h, r));
     xVelocity = Mathf::Clamp(xVelocity, -leftLimit, rightLimit);
 
-    // 11. Inside a tunnel the sideways speed is halved at the rail.
+    // Inside a tunnel the sideways speed is halved at the rail.
     if (InTunnelRadius() && isInRollZone) {
         const float k = Mathf::Clamp(Mathf::Abs(x), 0.f, 0.6f);
         if (k > 0) xVelocity += (1 - k / 0.6f) * -0.5f * xVelocity;
     }
 
-    // 12.
     const float newX = Mathf::Clamp(x + dt * xVelocity, c - h, c + h);
     lastMousePos = smoothedMousePos;
 
-    // 13-15. Draft speed, none in the duel zone or while boosting; it builds up over a second.
+    // Draft speed, none in the duel zone or while boosting; it builds up over a second.
     float s = draftingSpeed;
     float e = 0;
     if (ChasedBird* drafted = draftingTarget.get(); drafted && drafted->splineRig) {
@@ -88,7 +88,7 @@ void ChaserPlayer::MovementStep(float dt) {
     if (isBoosting()) s = 0;
     float advance = Mathf::Lerp(0, s, draftingTimer) * dt;
 
-    // 16. Boost.
+    // A boost burns fuel (except behind a wild bird) and speeds up the longer it lasts.
     if (isBoosting()) {
         speedBoostTimer += dt;
         if (!_isBoostingAfterWildBird) {
@@ -101,7 +101,7 @@ void ChaserPlayer::MovementStep(float dt) {
         speedBoostTimer = 0;
     }
 
-    // 17. Stun, unless a trick window runs (which also holds the stun time).
+    // Stun, unless a trick window runs (which also holds the stun time).
     const bool stunned = _stunDurration && _stunDurration->_float > 0 && !isGlobalSpeedTricking;
     if (stunned) {
         _stunDurration->_float -= dt;
@@ -110,7 +110,6 @@ void ChaserPlayer::MovementStep(float dt) {
     }
     if (_birdAnimator) _birdAnimator->SetBool(stunnedHash, stunned);
 
-    // 18-20.
     splineRig->splineDist += advance;
     local.x = newX;
     transform().localPosition = local;

@@ -39,7 +39,7 @@ void ChaserPlayer::OnSwipeLeft() { Swipe(false); }
 void ChaserPlayer::OnSwipeRight() { Swipe(true); }
 
 void ChaserPlayer::Swipe(bool right) {
-    // 1.
+    // A swipe outside the roll zone, during a boost or the wrong way only rolls the bird halfway.
     const SwipeDir side = right ? SwipeDir::Right : SwipeDir::Left;
     const SwipeDir wanted = _boostDataSO ? _boostDataSO->_dir : SwipeDir::Omni;
     const bool valid = isInRollZone && !isBoosting() && !isGlobalSpeedTricking && (wanted == side || wanted == SwipeDir::Omni);
@@ -47,7 +47,7 @@ void ChaserPlayer::Swipe(bool right) {
         if (birdAnim) birdAnim->DoHalfRoll(right);
         return;
     }
-    // 2-4. An any-swipe tunnel plays the burst but no barrel roll.
+    // An any-swipe tunnel plays the burst but no barrel roll.
     Swiped.Invoke();
     if (wanted == side)
         Invoke([this, right] {
@@ -57,7 +57,7 @@ void ChaserPlayer::Swipe(bool right) {
     Invoke([this] {
         if (birdAnim) birdAnim->DoBurstFX();
     }, 0.05f);
-    // 5-6.
+    // A trick tunnel grants the speed window only; an ordinary one a fuelled boost.
     if (_boostDataSO && _boostDataSO->_isTrick) {
         GlobalSpeedTrick();
     } else {
@@ -67,45 +67,40 @@ void ChaserPlayer::Swipe(bool right) {
 }
 
 void ChaserPlayer::SpeedTrick() {
-    // 1.
     AnalyticsMan::LogSuccessTunnel(SceneName());
     OnBoost.Invoke();
     chase_host::DeactivateMenus();
-    // 2. Behind a wild bird the boost holds its fuel until a bird is reached.
+    // Behind a wild bird the boost holds its fuel until a bird is reached.
     if (targetBird && targetBird->GetComponent<ChaseWildBird>()) _isBoostingAfterWildBird = true;
-    // 3. Ends a pending swipe wait in success.
+    // Ends a pending swipe wait in success.
     isGlobalSpeedTricking = true;
     globalSpeedTrickTimer = _globalSpeedTrickBoostDurration;
     waitForBoost = false;
-    // 4.
     FadeOutSmallTunnel();
     if (LargeTunnelFXController* large = LargeTunnelFXController::_instance.get().get()) large->FadeInLarge();
-    // 5.
+    // A full tank and a fresh speed ramp.
     barrellingTimer = 2;
     flapGlideBlend = 1;
     speedBoostBurnTank = speedBoostFuelTank;
     speedBoostAddOverTime = 0;
-    // 6-7.
     HapticMan::SwipeSuccess();
     AudioMan::Play(AudioEvent::HeroBird_Trick, gameObject());
     SpeedAnticipation();
 }
 
 void ChaserPlayer::GlobalSpeedTrick() {
-    // 1.
+    // Logged with where on the spline the trick happened.
     const float tf = splineRig ? splineRig->GetCurrentTF() : 0.f;
     AnalyticsMan::LogHazardSuccess(SceneName() + " TF: " + gesture_text::General(tf));
-    // 2.
     AudioMan::Play(AudioEvent::HeroBird_Squack, gameObject());
     FadeOutSmallTunnel();
-    // 3. Ends a pending trick wait in success.
+    // Ends a pending trick wait in success.
     isGlobalSpeedTricking = true;
     globalSpeedTrickTimer = _globalSpeedTrickBoostDurration;
     waitForTrick = false;
-    // 4.
     OnBoost.Invoke();
     chase_host::DeactivateMenus();
-    // 5-7. No fuel: only the speed window and the stun immunity.
+    // No fuel: only the speed window and the stun immunity.
     barrellingTimer = 2;
     flapGlideBlend = 1;
     AudioMan::Play(AudioEvent::HeroBird_Trick, gameObject());

@@ -18,7 +18,7 @@
 using engine::Vector3;
 
 void ChaserPlayer::UpdateTunnelState(float dt) {
-    // 1-2. Once entered, the roll zone holds while the player's distance stays inside the window,
+    // Once entered, the roll zone holds while the player's distance stays inside the window,
     // even if the bird drifts out of the radius.
     const bool w = _boostDataSO && splineRig && _boostDataSO->IsInWindow(splineRig->GetCurrentDN(0));
     if (w) {
@@ -27,7 +27,7 @@ void ChaserPlayer::UpdateTunnelState(float dt) {
         isInRollZone = false;
     }
 
-    // 3. Immune during a boost or trick window and for 2 s after.
+    // Immune during a boost or trick window and for 2 s after.
     if (isBoosting() || isGlobalSpeedTricking) {
         if (_stunImmunity) _stunImmunity->_bool = true;
         _unImmuneDelay = 2;
@@ -36,13 +36,13 @@ void ChaserPlayer::UpdateTunnelState(float dt) {
         if (_unImmuneDelay < 0) _stunImmunity->_bool = false;
     }
 
-    // 4.
+    // Edges of the roll zone, for the haptics, the miss check and the onboarding.
     insideFartWindow = w;
     justEnteredRollZone = isInRollZone && !wasInRollZoneLastFrame;
     justExitedRollZone = wasInRollZoneLastFrame && !isInRollZone;
     wasInRollZoneLastFrame = isInRollZone;
 
-    // 5-7. Entering arms the miss; a boost disarms it; leaving the window armed is a miss.
+    // Entering arms the miss; a boost disarms it; leaving the window armed is a miss.
     if (justEnteredRollZone) {
         HapticMan::EnterTunnel();
         missingFartWindow = true;
@@ -59,7 +59,7 @@ void ChaserPlayer::UpdateTunnelState(float dt) {
         }
     }
 
-    // 8.
+    // The trick glow fades in inside the roll zone and out after it.
     if (trickModeGlow) {
         engine::Material* glow = trickModeGlow->material();
         engine::Color color = glow->color();

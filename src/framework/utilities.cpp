@@ -1,10 +1,10 @@
 #include "framework/utilities.h"
 
+#include "platform/render/primitives.h"
 
 engine::GameObject* TovUtil::CreateCubePrimitive() {
-    // Our primitives carry no collider in the first place: the cube is a plain object whose
-    // mesh the content's renderer setup gives it.
-    return engine::GameObject::Create("Cube");
+    // The engine's primitives carry no collider, so the shared cube mesh is all it takes.
+    return engine::CreatePrimitive(engine::PrimitiveType::Cube, "Cube");
 }
 
 double TovUtil::MeasureMetric(const std::vector<float>& x, const std::vector<float>& y) {

@@ -10,7 +10,7 @@
 struct TovUtil {
     // ((x mod m) + m) mod m: always in 0..m-1 for m > 0.
     static int Mod(int x, int m) { return ((x % m) + m) % m; }
-    // A unit cube without a collider (the cube mesh comes from the content's primitives).
+    // A unit cube with a mesh and a "Standard" material, and no collider.
     static engine::GameObject* CreateCubePrimitive();
     // Sum of squared differences, each term in single precision, summed in double.
     static double MeasureMetric(const std::vector<float>& x, const std::vector<float>& y);

@@ -75,7 +75,7 @@ void ZorlanBridge2::HandStatusToOverlay(const std::vector<bool>& status) {
 void ZorlanBridge2::Update() {
     if (main.get() != this) return;  // a duplicate on its way out
 
-    // 1. Quiet time after a pause.
+    // Quiet time after a pause.
     const float dt = engine::Time::deltaTime;
     if (isPaused) {
         pauseCooldown = 1.0f - dt;
@@ -83,10 +83,10 @@ void ZorlanBridge2::Update() {
         pauseCooldown -= dt;
     }
 
-    // 2. Nothing swiped until the module says so.
+    // Nothing swiped until the module says so.
     Reset();
 
-    // 3. Poll.
+    // Poll the module: status for the overlay, then this frame's swipe.
     const std::vector<bool> status = _module->CallBoolArray("getVeltraStatus");
     if (status.size() > 1) HandStatusToOverlay(status);
     swiped = _module->CallBool("getSwiped");
@@ -94,7 +94,7 @@ void ZorlanBridge2::Update() {
     rawDistance = _module->CallFloat("getSwipeDistance");
     _module->CallBool("GetVeltraVersionCompatibility");
 
-    // 4. Map the swipe, unless quiet.
+    // Map the swipe, unless quiet.
     if (pauseCooldown > 0 || PauseMenuOpen()) {
         Reset();
     } else if (!swiped) {
@@ -104,10 +104,10 @@ void ZorlanBridge2::Update() {
         Debug::Log(fmt::format("Swipe Detected in ZorlanBridge2: {}", DirectionName(direction)));
     }
 
-    // 5.
+    // The module's own per-frame update, once this frame's swipe is read.
     _module->CallVoid("update");
 
-    // 6. The keyboard substitute wins, quiet or not.
+    // The keyboard substitute wins, quiet or not.
     if (keyboardDebug) {
         if (engine::Input::GetKeyDown(engine::KeyCode::A)) {
             direction = Direction::Left;

@@ -19,18 +19,18 @@
 #include "platform/ui/canvas_group.h"
 
 void LevelSelectController::Awake() {
-    // 1.
+    // A short input delay keeps the tap that opened the map from choosing a level.
     inputDelayBuffer = 0.5f;
     if (exitFocusButton) exitFocusButton->onClick.Subscribe(this, [this] { OnClickExitFocusButton(); });
     if (playButton) playButton->onClick.Subscribe(this, [this] { OnClickPlayButton(); });
     if (viewFlockButton) viewFlockButton->onClick.Subscribe(this, [this] { OnClickViewFlockButton(); });
 
-    // 2. The levels in hierarchy order, which is play order.
+    // The levels in hierarchy order, which is play order.
     levelList.clear();
     if (levelSelectables)
         for (LevelSelectable* l : levelSelectables->GetComponentsInChildren<LevelSelectable>()) levelList.emplace_back(l);
 
-    // 3.-5. Every level up to one past the last completed one is open; completed ones stay open.
+    // Every level up to one past the last completed one is open; completed ones stay open.
     ZorlanSaveData& save = SaveMan::CurrentSave();
     save.isNew = false;
     const int last = GetLastLevelCompletedIndex();
@@ -42,7 +42,7 @@ void LevelSelectController::Awake() {
         if (l.level && l.level == lastPlayed) selectOnStart = &l;
     }
 
-    // 6.
+    // The map's UI fades in.
     if (levelSelectCgroup) {
         levelSelectCgroup->alpha = 0;
         engine::Tween::Alpha(levelSelectCgroup, 1, 0.2f).SetUnscaled();
@@ -103,22 +103,22 @@ int LevelSelectController::GetLastLevelCompletedIndex() const {
 }
 
 void LevelSelectController::FocusLevel(LevelSelectable& l) {
-    // 1.-3.
+    // Leave the level focused before, if any, and select this one.
     if (tappedLevel) ExitFocus();
     tappedLevel = &l;
     engine::Debug::Log("Select " + l.gameObject().name);
     l.Select();
     l.Focus();
-    // 4.
+    // A focused level holds the free-scrolling camera still.
     focusedLevel = &l;
     if (scrollwrapper) LevelSelectScrollWrapper::SetChainEnabled(*scrollwrapper, false);
-    // 5.
+    // The panel shows this level, locked or playable.
     if (panel) {
         if (l.level) panel->SetLevelInfo(l.level->sceneName());
         panel->SetLocked(l.unlocked == false || l.hardLocked);
         panel->Show();
     }
-    // 6.-8.
+    // The level's own ambience, and the map's UI gives way to the panel.
     Show();
     ZorlanSingletons* registry = ZorlanSingletons::main.get().get();
     if (AudioMan* audio = registry ? registry->audioMan.get() : nullptr; audio && l.level)

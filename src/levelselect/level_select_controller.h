@@ -81,7 +81,7 @@ public:
 private:
     // The brain follows the free camera (instantly at start-up, when nothing is focused).
     void FollowScrollCamera(bool instant);
-    // Taps, drags between levels and the arrow keys (steps 6 to 11 of the frame).
+    // Taps, drags between levels and the arrow keys.
     void HandlePointer();
     void DragBetweenLevels(LevelSelectable& focused, bool touching, float dragY);
 };

@@ -33,12 +33,12 @@ LevelSelectable* LevelUnder(engine::Vector2 screenPoint) {
 }  // namespace
 
 void LevelSelectController::Update() {
-    // 1.-2.
+    // The map's UI fades towards shown or hidden even while input is locked.
     if (finished) return;
     if (levelSelectUI)
         levelSelectUI->alpha = Mathf::Lerp(levelSelectUI->alpha, levelSelectUIVisible ? 1.f : 0.f, Time::unscaledDeltaTime * 5);
 
-    // 3. Sequences drive the camera on their own springs and take no input.
+    // Sequences drive the camera on their own springs and take no input.
     TovachineBrain* brain = levelselect::Brain();
     if (animationIsLockInput) {
         if (brain) brain->SetOmega(autoLevelPanOmega);
@@ -46,7 +46,7 @@ void LevelSelectController::Update() {
     }
     if (brain) brain->SetOmega(5);
 
-    // 4.-5.
+    // No input while paused or for a short while after the map opens.
     if (TimeMan::isPaused()) return;
     if (inputDelayBuffer > 0) {
         tappedLevel = nullptr;
@@ -57,23 +57,23 @@ void LevelSelectController::Update() {
 }
 
 void LevelSelectController::HandlePointer() {
-    // 6. The pointer, and the vertical movement since the last frame (positive moving down).
+    // The pointer, and the vertical movement since the last frame (positive moving down).
     const bool touching = Input::GetMouseButton(0);
     const engine::Vector2 pos = Input::mousePosition();
     const bool began = touching && !wasTouched;
     if (began) tappedPosition = lastMouse = pos;
     const float dragY = lastMouse.y - pos.y;
 
-    // 7.
+    // Moving more than 10 pixels turns a touch into a scroll.
     if (wasTouched && touching && (pos - tappedPosition).magnitude() > 10) isScrolling = true;
     if (!touching) isScrolling = false;
 
-    // 8.-9.
+    // With a level focused, vertical drags move between it and its neighbours.
     LevelSelectable* candidate = LevelUnder(pos);
     if (LevelSelectable* focused = focusedLevel.get(); focused && internalState == State::LevelDetail)
         DragBetweenLevels(*focused, touching, dragY);
 
-    // 10. Taps: only the browsing map takes a level under the pointer.
+    // Taps: only the browsing map takes a level under the pointer.
     if (internalState != State::LevelSelect) candidate = nullptr;
     if (isScrolling) {
         if (tappedLevel) tappedLevel->isHovered = false;
@@ -87,7 +87,6 @@ void LevelSelectController::HandlePointer() {
     if (touching && tappedLevel) tappedLevel->isHovered = tappedLevel.get() == candidate;
     if (wasTouched && !touching && tappedLevel && tappedLevel.get() == candidate) FocusLevel(*tappedLevel);
 
-    // 11.
     lastMouse = pos;
     wasTouched = touching;
 }
@@ -98,12 +97,12 @@ void LevelSelectController::DragBetweenLevels(LevelSelectable& focused, bool tou
     LevelSelectable* prev = focused.prev.get();
     LevelSelectable* next = focused.next.get();
 
-    // 9.1 The focused level's camera, blended toward a neighbour's by the drag.
+    // The focused level's camera, blended toward a neighbour's by the drag.
     brain->targetCam = focused.levelCam;
     brain->targetCam0 = prev ? prev->levelCam.get() : nullptr;
     brain->targetCam2 = next ? next->levelCam.get() : nullptr;
 
-    // 9.2 The blend never changes sign within one frame: a reversing drag rests at 0 first.
+    // The blend never changes sign within one frame: a reversing drag rests at 0 first.
     const float dt = Time::deltaTime;
     if (touching && dt > 0) {
         const float b = brain->targetCamBlend;
@@ -112,7 +111,7 @@ void LevelSelectController::DragBetweenLevels(LevelSelectable& focused, bool tou
         brain->targetCamBlend = b2;
     }
 
-    // 9.3
+    // The arrow keys step to a neighbour.
     if (Input::GetKeyDown(engine::KeyCode::Right) && next) {
         FocusLevel(*next);
         brain->targetCam = next->levelCam;
@@ -121,7 +120,7 @@ void LevelSelectController::DragBetweenLevels(LevelSelectable& focused, bool tou
         brain->targetCam = prev->levelCam;
     }
 
-    // 9.4-9.5 The panel gives way to a drag; on release the camera settles on a level.
+    // The panel gives way to a drag; on release the camera settles on a level.
     const float blend = brain->targetCamBlend;
     if (touching) {
         if (Mathf::Abs(blend) > 0.1f && panelVisible) FadeOutPanel();

@@ -89,7 +89,7 @@ void LevelSelectScrollWrapper::Update() {
     if (!spline || TimeMan::isPaused()) return;
     const float dt = engine::Time::deltaTime;
 
-    // 1. Pointer, in screen widths on both axes.
+    // Pointer, in screen widths on both axes.
     const bool touching = engine::Input::GetMouseButton(0);
     const engine::Vector2 mouse = engine::Input::mousePosition();
     const float width = static_cast<float>(std::max(1, engine::Screen::width()));
@@ -97,11 +97,12 @@ void LevelSelectScrollWrapper::Update() {
     Vector3 delta = (p - lastMouse) * sensitivity;
     if (invert) delta = delta * -1.f;
 
-    // 2. Damped input just after a hand-over.
+    // Damped input just after a hand-over.
     if (scrollDelay > 0) delta = delta * 0.1f;
     scrollDelay -= dt;
 
-    // 3. Start margin.
+    // Before the start margin the drag stiffens and, pulled far enough, hands over to the spline below;
+    // released, the camera springs back.
     const float length = spline->length();
     if (dist < kMargin) {
         if (touching) {
@@ -118,7 +119,7 @@ void LevelSelectScrollWrapper::Update() {
         }
     }
 
-    // 4. End margin.
+    // Past the end margin the same, handing over to the spline above.
     if (dist > length - kMargin) {
         if (touching) {
             const float over = (length - kMargin) - dist;
@@ -134,18 +135,16 @@ void LevelSelectScrollWrapper::Update() {
         }
     }
 
-    // 5. Momentum: follow the drag (quickly when it speeds up), coast when released.
+    // Momentum: follow the drag (quickly when it speeds up), coast when released.
     if (touching && wasTouching) {
         velocity = Mathf::Lerp(velocity, delta.y, Mathf::Abs(delta.y) > Mathf::Abs(velocity) ? 0.95f : 0.25f);
     } else {
         velocity *= std::pow(dragCo, dt * 60);
     }
 
-    // 6. Move.
     dist = std::clamp(dist + velocity, 0.f, length);
     Place();
 
-    // 7.
     lastMouse = {p.x, p.y, 0};
     wasTouching = touching;
 }

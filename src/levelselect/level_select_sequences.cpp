@@ -12,7 +12,7 @@ using engine::WaitForSeconds;
 
 engine::Routine LevelSelectController::AnimateIntroPanRoutine() {
     TovachineBrain* brain = levelselect::Brain();
-    // 1. The view widens while the camera sweeps over the map.
+    // The view widens while the camera sweeps over the map.
     if (brain) {
         engine::Ref<TovachineBrain> ref = brain;
         engine::Tween::Value(this, 0.f, 20.f, 1.f, [ref](float v) {
@@ -22,7 +22,7 @@ engine::Routine LevelSelectController::AnimateIntroPanRoutine() {
     levelSelectUIVisible = false;
     animationIsLockInput = true;
 
-    // 2. From the last level…
+    // From the last level…
     LevelSelectable& last = *levelList.back();
     FocusLevel(last);
     if ((brain = levelselect::Brain())) {
@@ -32,7 +32,7 @@ engine::Routine LevelSelectController::AnimateIntroPanRoutine() {
     autoLevelPanOmega = 1.5f;
     co_await WaitForSeconds(2);
 
-    // 3. …to the first.
+    // …to the first.
     engine::Ref<LevelSelectable> first = levelList.front();
     if (first) {
         FocusLevel(*first);
@@ -40,7 +40,7 @@ engine::Routine LevelSelectController::AnimateIntroPanRoutine() {
     }
     co_await WaitForSeconds(4);
 
-    // 4.
+    // Back to the normal view, and the map takes input again.
     if ((brain = levelselect::Brain())) brain->fovAdd = 0;
     animationIsLockInput = false;
     FadeInPanel();
@@ -49,18 +49,18 @@ engine::Routine LevelSelectController::AnimateIntroPanRoutine() {
 }
 
 engine::Routine LevelSelectController::AnimateToNextLevelRoutine() {
-    // 1.
+    // A pause before the stars, with the map's UI hidden and input locked.
     animationIsLockInput = true;
     levelSelectUIVisible = false;
     co_await WaitForSeconds(1.5f);
 
-    // 2.-3. The finished level's stars fill in.
+    // The finished level's stars fill in.
     engine::Ref<LevelSelectable> done = selectOnStart;
     const int rating = done ? done->SetRatingAnimated() : 0;
     co_await WaitForSeconds(rating * 0.4f);
     co_await WaitForSeconds(0.5f);
 
-    // 4. On to the next level.
+    // On to the next level.
     if (done) {
         LevelSelectable& next = GetNextLevel(*done);
         if (&next != done.get()) {
@@ -70,7 +70,6 @@ engine::Routine LevelSelectController::AnimateToNextLevelRoutine() {
         }
     }
 
-    // 5.
     animationIsLockInput = false;
     levelSelectUIVisible = true;
     FadeInLeanAnims();

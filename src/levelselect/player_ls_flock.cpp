@@ -41,7 +41,7 @@ std::vector<BirdData*> PlayerLSFlock::CollectedBirds() {
 }
 
 void PlayerLSFlock::Start() {
-    // 1.-2.
+    // The close button, and the formation the birds stand in.
     if (closeFlockViewButton) closeFlockViewButton->onClick.Subscribe(this, [this] { OnClickCloseFlockView(); });
     if (formationTemplate) {
         engine::GameObject* made = engine::Instantiate(*formationTemplate, &transform());
@@ -50,7 +50,7 @@ void PlayerLSFlock::Start() {
         formation = made->GetComponent<FlockFormation>();
     }
 
-    // 3.-4. Each bird on the slot of its index, while there are slots.
+    // Each bird on the slot of its index, while there are slots.
     const std::vector<BirdData*> birds = CollectedBirds();
     const size_t slots = formation ? formation->positions.size() : 0;
     for (size_t i = 0; i < birds.size() && i < slots; ++i) {
@@ -67,7 +67,7 @@ void PlayerLSFlock::Start() {
         bird->transform().localRotation = slot->transform().localRotation;
     }
 
-    // 5.
+    // The flock view starts hidden.
     Hide();
 }
 
@@ -121,13 +121,14 @@ void PlayerLSFlock::SelectBird(FlockViewSelectable& bird) {
 }
 
 void PlayerLSFlock::Update() {
-    // 1.-2.
+    // Only while the view is shown and past its input delay, and only while the pointer is down or
+    // just released.
     inputDelayBuffer -= engine::Time::deltaTime;
     if (inputDelayBuffer > 0 || !canSelectBirds) return;
     const bool released = engine::Input::GetMouseButtonUp(0);
     if (!engine::Input::GetMouseButton(0) && !released) return;
 
-    // 3. The bird under the pointer.
+    // The bird under the pointer.
     FlockViewSelectable* candidate = nullptr;
     if (engine::Camera* camera = engine::Camera::main()) {
         engine::RaycastHit hit;
@@ -135,7 +136,7 @@ void PlayerLSFlock::Update() {
             if (engine::Collider* body = hit.collider.get()) candidate = body->gameObject().GetComponent<FlockViewSelectable>();
     }
 
-    // 4.-6. A tap selects only when it ends on the bird it began on.
+    // A tap selects only when it ends on the bird it began on.
     if (engine::Input::GetMouseButtonDown(0) && candidate) tappedBird = candidate;
     if (candidate != tappedBird.get()) tappedBird = nullptr;
     if (released && tappedBird && candidate == tappedBird.get()) SelectBird(*tappedBird);

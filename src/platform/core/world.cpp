@@ -104,8 +104,9 @@ void World::RunHooks(Phase phase) {
 
 // ---------------------------------------------------------------- the frame
 
+// One frame in the order world.h numbers; the engine's comments cite those step numbers.
 void World::Step() {
-    // 1. Input.
+    // Input is sampled first, so every phase of the frame reads the same state.
     const double realDelta = clock_->NextFrame(Application::targetFrameRate);
     const double unscaled = std::min<double>(realDelta, Time::maximumDeltaTime);
     InputState& input = Input::State();
@@ -113,7 +114,7 @@ void World::Step() {
     if (input_) input_->Sample(input, Time::unscaledTimeAsDouble + unscaled);
     RunHooks(Phase::Input);
 
-    // 2. Time.
+    // Time advances once for the whole frame.
     Time::unscaledDeltaTime = static_cast<float>(unscaled);
     Time::deltaTime = static_cast<float>(unscaled * Time::timeScale);
     Time::unscaledTimeAsDouble += unscaled;
@@ -123,14 +124,14 @@ void World::Step() {
     Time::realtimeSinceStartup = static_cast<float>(clock_->Now());
     ++Time::frameCount;
 
-    // 3. Start.
+    // Behaviours created since the last frame join; Start runs before their first Update.
     JoinPendingBehaviours();
     for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->awoken_ && b->enabled_ && b->gameObject_->activeInHierarchy_) StartIfNeeded(b);
     }
 
-    // 4. Fixed steps.
+    // As many fixed steps as the scaled time covers; deltaTime reads fixedDeltaTime inside them.
     const float frameDelta = Time::deltaTime;
     fixedAccumulator_ += static_cast<double>(frameDelta);
     const double step = Time::fixedDeltaTime;
@@ -145,21 +146,18 @@ void World::Step() {
         Time::deltaTime = frameDelta;
     }
 
-    // 5. Update.
     ForEachRunnable("Update", Behaviour::kSkipUpdate, [](Behaviour* b) { b->Update(); });
-    // 6. Routines and delayed calls.
+    // Routines and delayed calls resume after Update, so they see this frame's state.
     routines_.ResumeFrame();
-    // 7. Tweens.
     RunHooks(Phase::Tweens);
-    // 8. LateUpdate, then cameras.
+    // LateUpdate, then cameras, so they follow where everything moved to.
     ForEachRunnable("LateUpdate", Behaviour::kSkipLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
     RunHooks(Phase::Camera);
-    // 9. Rendering.
     RunHooks(Phase::Render);
-    // 10. End of frame.
+    // End-of-frame waits resume after the image is drawn.
     routines_.ResumeEndOfFrame();
     RunHooks(Phase::EndOfFrame);
-    // 11. Destroys, then scene activation.
+    // Destroys, then scene activation: nothing is deleted while the frame still walks the lists.
     for (auto& d : delayedDestroys_)
         if (Time::timeAsDouble >= d.at) {
             destroyQueue_.push_back(d.target);
