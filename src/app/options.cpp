@@ -2,9 +2,61 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+#include <iomanip>
+#include <sstream>
 
 namespace app {
+
+namespace {
+
+// "1000", "0.5", "1e+06": bounds as a person would write them, not CLI11's six decimals.
+std::string Readable(double v) {
+    std::ostringstream out;
+    if (v == std::floor(v) && std::fabs(v) < 1e15) out << std::fixed << std::setprecision(0);
+    out << v;
+    return out.str();
+}
+
+// Accepts a finite number from lo to hi. CLI11's own range checks let "nan" through (every
+// comparison with it is false) and print their bounds with six decimals.
+CLI::Validator Number(double lo, double hi) {
+    std::string range = "a number";
+    if (std::isinf(hi)) range += lo == 0 ? " of 0 or more" : " of at least " + Readable(lo);
+    else range += " from " + Readable(lo) + " to " + Readable(hi);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            double v = 0;
+            const char* end = text.data() + text.size();
+            auto [rest, ec] = std::from_chars(text.data(), end, v);
+            if (ec == std::errc() && rest == end && std::isfinite(v) && v >= lo && v <= hi) return {};
+            return "'" + text + "' is not " + range;
+        },
+        range);
+}
+
+// Accepts a whole number written in digits from lo to hi (no sign, fraction or exponent, and
+// nothing that would wrap around in the option's type).
+CLI::Validator WholeNumber(unsigned long long lo, unsigned long long hi) {
+    const std::string range = "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            unsigned long long v = 0;
+            const char* end = text.data() + text.size();
+            auto [rest, ec] = std::from_chars(text.data(), end, v);
+            if (ec == std::errc() && rest == end && v >= lo && v <= hi) return {};
+            return "'" + text + "' is not " + range;
+        },
+        range);
+}
+
+constexpr double kNoUpperBound = std::numeric_limits<double>::infinity();
+
+}  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     CLI::App cli{"Flockchase: chase wild birds along the course, draft in their contrails, swipe through the smoke "
@@ -12,14 +64,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.set_version_flag("--version", std::string("flockchase ") + FLOCKCHASE_VERSION);
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, on a simulated clock");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the boot scene");
-    cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", o.seconds, "Stop after S seconds of unscaled time")->check(CLI::NonNegativeNumber);
-    cli.add_option("--fps", o.fps, "Simulated frame rate of headless runs")->check(CLI::Range(1.0, 1000.0))->capture_default_str();
+    cli.add_option("--frames", o.frames, "Stop after N frames")->check(WholeNumber(0, INT32_MAX));
+    cli.add_option("--seconds", o.seconds, "Stop after S seconds of unscaled time")->check(Number(0, kNoUpperBound));
+    cli.add_option("--fps", o.fps, "Simulated frame rate of headless runs")->check(Number(1, 1000))->capture_default_str();
     cli.add_option("--data-dir", o.dataDir, "Folder for the save file, the log and analytics (default $XDG_DATA_HOME/flockchase)");
-    cli.add_option("--seed", o.seed, "Random seed")->capture_default_str();
+    cli.add_option("--seed", o.seed, "Random seed")
+        ->check(WholeNumber(0, std::numeric_limits<unsigned long long>::max()))
+        ->capture_default_str();
     cli.add_option("--script", o.script, "Replay scripted input from FILE")->check(CLI::ExistingFile);
-    cli.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(160, 8192));
-    cli.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(160, 8192));
+    cli.add_option("--width", o.width, "Window width in pixels")->check(WholeNumber(160, 8192));
+    cli.add_option("--height", o.height, "Window height in pixels")->check(WholeNumber(160, 8192));
     cli.add_flag("--fullscreen", o.fullscreen, "Full-screen window");
     cli.add_flag("--autoplay", o.autoplay, "A built-in pilot plays the chase levels and prints a RESULT line for each");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to FILE at the end of the run");
@@ -29,12 +83,19 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--bench-frames", o.benchFrames,
                    "Time N rendered frames of --scene (default: the heaviest level) at 540 x 1140 after a warm-up and "
                    "print a BENCH line with the median and p95 frame time, draw calls and triangles")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, INT32_MAX));
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        int code = cli.exit(e);
-        return code == 0 ? 0 : 2;
+        // One line a script can show or grep; --help has the rest.
+        std::cerr << "flockchase: " << e.what() << " (see --help)\n";
+        return 2;
     }
     return std::nullopt;
 }

@@ -54,6 +54,9 @@ std::string ZorlanSaveData::ToJson() const {
 
 namespace {
 
+constexpr int32_t kMaxStars = 3;
+constexpr float kMaxFloat = std::numeric_limits<float>::max();
+
 // Reads one member into `field` when present and of a fitting type.
 class Reader {
 public:
@@ -77,6 +80,17 @@ public:
             else if (InRange<float>(*v)) field = v->get<float>();
             else Wrong(where, key, "a number in range");
         }
+    }
+    // A number outside lo..hi is corrected to the nearest end of the range, with a warning: a volume
+    // of 5 would clip the mix, a rating of 2147483647 would draw stars past the third.
+    template <class T>
+    void Read(const read_json& obj, const char* key, const std::string& where, T& field, T lo, T hi) {
+        Read(obj, key, where, field);
+        if (field >= lo && field <= hi) return;
+        const T corrected = field < lo ? lo : hi;
+        warnings_.push_back("member '" + where + key + "' is " + Number(obj.at(key)) + ", outside " + Number(lo) +
+                            " to " + Number(hi) + "; using " + Number(corrected));
+        field = corrected;
     }
     void Read(const read_json& obj, const char* key, const std::string& where, int32_t& field) {
         if (auto* v = Find(obj, key)) {
@@ -105,6 +119,10 @@ public:
             const double d = v.get<double>();
             return d > limits::lowest() - 1.0 && d < limits::max() + 1.0;
         }
+    }
+    template <class T>
+    static std::string Number(const T& v) {
+        return read_json(v).dump();
     }
     void Wrong(const std::string& where, const char* key, const char* expected) {
         warnings_.push_back("member '" + where + key + "' is not " + expected + "; keeping its default");
@@ -157,17 +175,17 @@ bool ZorlanSaveData::FromJson(const std::string& text, ZorlanSaveData& out, std:
                 Level l;
                 r.Read(e, "id", where, l.id);
                 r.Read(e, "completed", where, l.completed);
-                r.Read(e, "totalBirdsCollected", where, l.totalBirdsCollected);
-                r.Read(e, "timetaken", where, l.timetaken);
-                r.Read(e, "lastRating", where, l.lastRating);
-                r.Read(e, "rating", where, l.rating);
+                r.Read(e, "totalBirdsCollected", where, l.totalBirdsCollected, 0, INT32_MAX);
+                r.Read(e, "timetaken", where, l.timetaken, 0.f, kMaxFloat);
+                r.Read(e, "lastRating", where, l.lastRating, 0, kMaxStars);
+                r.Read(e, "rating", where, l.rating, 0, kMaxStars);
                 data.levels.push_back(std::move(l));
             }
         }
     }
-    r.Read(j, "musicVolume", "", data.musicVolume);
-    r.Read(j, "sfxVolume", "", data.sfxVolume);
-    r.Read(j, "haptics", "", data.haptics);
+    r.Read(j, "musicVolume", "", data.musicVolume, 0.f, 1.f);
+    r.Read(j, "sfxVolume", "", data.sfxVolume, 0.f, 1.f);
+    r.Read(j, "haptics", "", data.haptics, 0.f, 1.f);
     r.Read(j, "isNew", "", data.isNew);
     r.Read(j, "showedLevelPan", "", data.showedLevelPan);
     out = std::move(data);

@@ -40,7 +40,9 @@ public:
     // The save file's text: indented JSON with the members in the record's order.
     std::string ToJson() const;
     // Members present overwrite the defaults; missing ones keep them; unknown ones are ignored.
-    // A member of the wrong type keeps its default and is reported in `warnings`.
+    // A member of the wrong type keeps its default and is reported in `warnings`; a number outside
+    // its range (volumes and the haptics switch 0..1, ratings 0..3, counts and times 0 or more) is
+    // corrected to the nearest end of it and reported there too.
     // Returns false (and the reason in `error`) when the text is not a JSON object.
     static bool FromJson(const std::string& text, ZorlanSaveData& out, std::string& error,
                          std::vector<std::string>& warnings);

@@ -17,6 +17,37 @@ for option in --headless --scene --frames --seconds --fps --data-dir --seed --sc
     check "--help lists $option" grep -q -- "$option" "$work/help.txt"
 done
 
+# Options refused before anything starts: exit status 2 and one line that names the option and what
+# it accepts. NaN and infinities used to hang the simulated clock.
+while IFS='|' read -r args message; do
+    # shellcheck disable=SC2086
+    timeout 10 "$game" --headless --data-dir "$work/opt" $args > "$work/opt.txt" 2>&1
+    status=$?
+    check "$args exits 2" test "$status" -eq 2
+    check "$args says: $message" grep -qF -- "$message" "$work/opt.txt"
+    check "$args says it in one line" test "$(wc -l < "$work/opt.txt")" -eq 1
+done <<'ROWS'
+--seconds nan|flockchase: --seconds: 'nan' is not a number of 0 or more (see --help)
+--seconds inf|--seconds: 'inf' is not a number of 0 or more
+--seconds -1|--seconds: '-1' is not a number of 0 or more
+--seconds 1e400|--seconds: '1e400' is not a number of 0 or more
+--fps nan --autoplay|--fps: 'nan' is not a number from 1 to 1000
+--fps -inf|--fps: '-inf' is not a number from 1 to 1000
+--fps 0|--fps: '0' is not a number from 1 to 1000
+--fps 0x40|--fps: '0x40' is not a number from 1 to 1000
+--frames nan|--frames: 'nan' is not a whole number from 0 to 2147483647
+--frames 2.5|--frames: '2.5' is not a whole number from 0 to 2147483647
+--frames 99999999999|--frames: '99999999999' is not a whole number from 0 to 2147483647
+--seed -1|--seed: '-1' is not a whole number from 0 to 18446744073709551615
+--seed 18446744073709551616|--seed: '18446744073709551616' is not a whole number from 0 to 18446744073709551615
+--width inf|--width: 'inf' is not a whole number from 160 to 8192
+--height 100|--height: '100' is not a whole number from 160 to 8192
+--bench-frames 0|--bench-frames: '0' is not a whole number from 1 to 2147483647
+--no-such-option|The following argument was not expected: --no-such-option
+ROWS
+"$game" --headless --fps 1000 --seconds 0.5 --data-dir "$work/opt" > "$work/opt.txt" 2>&1
+check "the edges of a range are accepted" test $? -eq 0
+
 "$game" --headless --scene NoSuchScene --data-dir "$work/d0" > "$work/out0.txt" 2>&1
 check "unknown scene exits 2" test $? -eq 2
 check "unknown scene is named" grep -q "unknown scene 'NoSuchScene'" "$work/out0.txt"

@@ -142,10 +142,49 @@ TEST(SaveData, ANumberItsMemberCannotHoldKeepsTheDefaultWithAWarning) {
         }
     }
     // The edges of the range still load; a fraction is cut to a whole number.
-    const ZorlanSaveData d = Parse(R"({"levels": [{"rating": 2.9, "lastRating": -2147483648, "totalBirdsCollected": 2147483647}]})");
+    std::vector<std::string> warnings;
+    const ZorlanSaveData d = Parse(R"({"levels": [{"rating": 2.9, "lastRating": 0, "totalBirdsCollected": 2147483647}]})", &warnings);
+    EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(d.levels[0].rating, 2);
-    EXPECT_EQ(d.levels[0].lastRating, INT32_MIN);
+    EXPECT_EQ(d.levels[0].lastRating, 0);
     EXPECT_EQ(d.levels[0].totalBirdsCollected, INT32_MAX);
+}
+
+TEST(SaveData, AValueOutsideWhatItMeansIsCorrectedToTheNearestEndWithOneWarning) {
+    struct Case {
+        const char* text;
+        const char* warning;
+        float ZorlanSaveData::*setting = nullptr;  // or the first level's member below
+        int32_t ZorlanSaveData::Level::*count = nullptr;
+        float expected = 0;
+    };
+    using D = ZorlanSaveData;
+    using L = ZorlanSaveData::Level;
+    const Case cases[] = {
+        // A volume above 1 clips the mix; one as large as a float holds too.
+        {R"({"musicVolume": 5})", "'musicVolume' is 5, outside 0.0 to 1.0; using 1.0", &D::musicVolume, nullptr, 1},
+        {R"({"sfxVolume": 3.4e38})", "'sfxVolume' is 3.4e+38, outside 0.0 to 1.0; using 1.0", &D::sfxVolume, nullptr, 1},
+        {R"({"musicVolume": -0.5})", "'musicVolume' is -0.5, outside 0.0 to 1.0; using 0.0", &D::musicVolume, nullptr, 0},
+        {R"({"haptics": 7})", "'haptics' is 7, outside 0.0 to 1.0; using 1.0", &D::haptics, nullptr, 1},
+        // Stars past the third, or fewer than none.
+        {R"({"levels": [{"rating": 2147483647}]})", "'levels[0].rating' is 2147483647, outside 0 to 3; using 3", nullptr, &L::rating, 3},
+        {R"({"levels": [{"lastRating": -1}]})", "'levels[0].lastRating' is -1, outside 0 to 3; using 0", nullptr, &L::lastRating, 0},
+        {R"({"levels": [{"totalBirdsCollected": -4}]})", "'levels[0].totalBirdsCollected' is -4, outside 0 to 2147483647; using 0", nullptr, &L::totalBirdsCollected, 0},
+        {R"({"levels": [{"timetaken": -61.5}]})", "'levels[0].timetaken' is -61.5, outside 0.0 to", nullptr, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> warnings;
+        ZorlanSaveData d = Parse(c.text, &warnings);
+        ASSERT_EQ(warnings.size(), 1u) << c.text;
+        EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+        if (c.setting) EXPECT_FLOAT_EQ(d.*c.setting, c.expected) << c.text;
+        else if (c.count) EXPECT_EQ(d.levels[0].*c.count, static_cast<int32_t>(c.expected)) << c.text;
+        else EXPECT_FLOAT_EQ(d.levels[0].timetaken, c.expected) << c.text;
+        // The corrected record is what a write keeps: it reads back without a warning.
+        std::vector<std::string> again;
+        EXPECT_EQ(Parse(d.ToJson(), &again).ToJson(), d.ToJson()) << c.text;
+        EXPECT_TRUE(again.empty()) << c.text << ": " << (again.empty() ? "" : again[0]);
+    }
 }
 
 TEST(SaveData, TextThatIsNotAnObjectIsRefused) {

@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <cerrno>
+#include <charconv>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -103,16 +107,48 @@ void SetDataDirOverride(fs::path dir) {
     reportedFailure.clear();
 }
 
-std::optional<std::string> ReadAll(const fs::path& file, std::string* error) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return Errno(EISDIR);
+    if (S_ISFIFO(mode)) return "not a regular file (a FIFO)";
+    if (S_ISCHR(mode)) return "not a regular file (a character device)";
+    if (S_ISBLK(mode)) return "not a regular file (a block device)";
+    if (S_ISSOCK(mode)) return "not a regular file (a socket)";
+    return "not a regular file";
+}
+
+std::string TooLarge(std::uintmax_t maxBytes) {
+    constexpr std::uintmax_t kMB = 1u << 20;
+    if (maxBytes >= kMB && maxBytes % kMB == 0) return "larger than " + std::to_string(maxBytes / kMB) + " MB";
+    return "larger than " + std::to_string(maxBytes) + " bytes";
+}
+
+}  // namespace
+
+std::optional<std::string> ReadAll(const fs::path& file, std::string* error, std::uintmax_t maxBytes) {
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer. It changes nothing for a
+    // regular file, the only kind read.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         SetError(error, Errno(errno));
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
         ::close(fd);
-        SetError(error, Errno(EISDIR));
+        SetError(error, Errno(err));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        SetError(error, KindOf(info.st_mode));
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        SetError(error, TooLarge(maxBytes));
         return std::nullopt;
     }
     std::string bytes;
@@ -129,12 +165,50 @@ std::optional<std::string> ReadAll(const fs::path& file, std::string* error) {
             return std::nullopt;
         }
         bytes.append(buffer, static_cast<size_t>(n));
+        if (bytes.size() > maxBytes) {  // grew while being read
+            ::close(fd);
+            SetError(error, TooLarge(maxBytes));
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return bytes;
 }
 
-bool WriteAtomic(const fs::path& file, std::string_view bytes, std::string* error) {
+namespace {
+
+// Where a write to `file` lands: the file itself, or the end of the chain of symbolic links at it,
+// so that a save kept elsewhere through a link is updated and the link stays.
+bool WriteTarget(const fs::path& file, fs::path& target, std::string* error) {
+    constexpr int kMaxLinks = 40;  // the kernel's own limit for one path
+    target = file;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0) return true;  // none yet: the rename creates it
+        if (!S_ISLNK(info.st_mode)) {
+            // Only a regular file is replaced: a rename over a device or a FIFO (a link to
+            // /dev/null, say) would swap the system's node for a save file.
+            if (S_ISREG(info.st_mode)) return true;
+            SetError(error, "cannot replace " + target.string() + ": " + KindOf(info.st_mode));
+            return false;
+        }
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) {
+            SetError(error, "cannot follow " + target.string() + ": " + ec.message());
+            return false;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    SetError(error, "cannot follow " + file.string() + ": " + Errno(ELOOP));
+    return false;
+}
+
+}  // namespace
+
+bool WriteAtomic(const fs::path& link, std::string_view bytes, std::string* error) {
+    fs::path file;
+    if (!WriteTarget(link, file, error)) return false;
     fs::path temp = file;
     temp += ".tmp-" + std::to_string(::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -160,6 +234,30 @@ bool WriteAtomic(const fs::path& file, std::string_view bytes, std::string* erro
     }
     SyncFolder(file.parent_path());
     return true;
+}
+
+int RemoveStaleTemps(const fs::path& folder) {
+    static constexpr std::string_view kMarker = ".tmp-";
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(kMarker);
+        if (at == std::string::npos || at == 0) continue;
+        const std::string_view digits = std::string_view(name).substr(at + kMarker.size());
+        long long pid = 0;
+        auto [rest, err] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (digits.empty() || err != std::errc() || rest != digits.data() + digits.size() || pid <= 0) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        // ESRCH: no such process. EPERM means one runs under another user: it may still write.
+        if (pid <= std::numeric_limits<pid_t>::max() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)) continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+            Debug::Log("Removed " + it->path().string() + ", left by a run that ended while writing it");
+        }
+    }
+    return removed;
 }
 
 fs::path MoveAside(const fs::path& file, std::string_view suffix) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -116,12 +118,64 @@ TEST_F(FilesTest, ReadAllReturnsBytesOrTheReason) {
         {tmp / "missing", "No such file or directory"},
         {tmp.path(), "Is a directory"},
         {tmp / "save" / "inside", "Not a directory"},
+        {tmp / "fifo", "not a regular file (a FIFO)"},  // at once, though nobody writes to it
+        {"/dev/zero", "not a regular file (a character device)"},
     };
+    ASSERT_EQ(::mkfifo((tmp / "fifo").c_str(), 0644), 0);
     for (const Case& c : cases) {
         std::string error;
         EXPECT_EQ(Files::ReadAll(c.file, &error), std::nullopt) << c.file;
         EXPECT_EQ(error, c.reason) << c.file;
     }
+    std::string error;
+    EXPECT_EQ(Files::ReadAll(tmp / "save", &error, 4), std::nullopt) << "over the cap";
+    EXPECT_EQ(error, "larger than 4 bytes");
+    EXPECT_EQ(Files::ReadAll(tmp / "save", &error, 5), std::string("a\0b\nc", 5)) << "at the cap";
+}
+
+TEST_F(FilesTest, WriteAtomicFollowsSymlinksToTheFileAndKeepsThem) {
+    fs::create_directory(tmp / "real");
+    Put(tmp / "real" / "game.sav", "old");
+    fs::create_symlink("real/game.sav", tmp / "hop.sav");
+    fs::create_symlink(tmp / "hop.sav", tmp / "zorlan.sav");  // a chain, absolute then relative
+    std::string error;
+    ASSERT_TRUE(Files::WriteAtomic(tmp / "zorlan.sav", "new", &error)) << error;
+    EXPECT_EQ(Slurp(tmp / "real" / "game.sav"), "new");
+    EXPECT_TRUE(fs::is_symlink(tmp / "zorlan.sav"));
+    EXPECT_TRUE(fs::is_symlink(tmp / "hop.sav"));
+    EXPECT_TRUE(Others(tmp / "real", {"game.sav"}).empty());
+
+    // A link to a file not there yet creates it; one to a device is refused, not renamed over.
+    fs::create_symlink("real/later.sav", tmp / "dangling.sav");
+    EXPECT_TRUE(Files::WriteAtomic(tmp / "dangling.sav", "made", &error)) << error;
+    EXPECT_EQ(Slurp(tmp / "real" / "later.sav"), "made");
+    fs::create_symlink("/dev/null", tmp / "null.sav");
+    EXPECT_FALSE(Files::WriteAtomic(tmp / "null.sav", "x", &error));
+    EXPECT_EQ(error, "cannot replace /dev/null: not a regular file (a character device)");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    fs::create_symlink("loop2.sav", tmp / "loop1.sav");
+    fs::create_symlink("loop1.sav", tmp / "loop2.sav");
+    EXPECT_FALSE(Files::WriteAtomic(tmp / "loop1.sav", "x", &error));
+    EXPECT_NE(error.find("Too many levels of symbolic links"), std::string::npos) << error;
+}
+
+TEST_F(FilesTest, RemoveStaleTempsRemovesOnlyThoseOfEndedProcesses) {
+    const std::string mine = std::to_string(::getpid());
+    // Above the kernel's largest process id: never a running process.
+    const std::string ended = "2147483646";
+    for (const char* name : {"zorlan.sav", "settings.json", "flockchase.log"}) Put(tmp / name, "kept");
+    Put(tmp / ("zorlan.sav.tmp-" + ended), "half");
+    Put(tmp / ("settings.json.tmp-" + ended), "half");
+    Put(tmp / ("zorlan.sav.tmp-" + mine), "being written");
+    Put(tmp / "notes.tmp-draft", "not ours");
+    Put(tmp / ".tmp-1", "not ours");
+    fs::create_directory(tmp / ("dir.tmp-" + ended));
+    EXPECT_EQ(Files::RemoveStaleTemps(tmp.path()), 2);
+    std::vector<std::string> left = Others(tmp.path(), {});
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".tmp-1", "dir.tmp-" + ended, "flockchase.log", "notes.tmp-draft",
+                                              "settings.json", "zorlan.sav", "zorlan.sav.tmp-" + mine}));
+    EXPECT_EQ(Files::RemoveStaleTemps(tmp / "missing"), 0);
 }
 
 TEST_F(FilesTest, WriteAtomicReplacesContentAndLeavesNoTempFile) {
