@@ -153,6 +153,8 @@ int Run(const Options& options) {
     }
     if (!o.dataDir.empty()) engine::Files::SetDataDirOverride(o.dataDir);
     engine::LogSetup::OpenFile(engine::Files::DataDir() / "flockchase.log");
+    // A run killed between writing a file and renaming it over the old one leaves its temporary.
+    engine::Files::RemoveStaleTemps(engine::Files::DataDir());
 
     std::shared_ptr<engine::ScriptInputSource> script;
     if (!o.script.empty()) {

@@ -66,6 +66,16 @@ check "boot writes the log file" grep -q "Finished Fade, Loading Scene:" "$work/
 check "boot sends Level Loaded" grep -q '"event":"Level Loaded"' "$work/d2/analytics.jsonl"
 check "one registry only" test "$(grep -c 'persistent host has no manager' "$work/out2.txt")" -le 1
 
+# A run killed between writing the save and renaming it left its temporary file; one of a process
+# that still runs may still be renamed.
+mkdir -p "$work/d4"
+echo '{"isNew": fals' > "$work/d4/zorlan.sav.tmp-2147483646"
+echo '{}' > "$work/d4/zorlan.sav.tmp-$$"
+"$game" --headless --frames 1 --data-dir "$work/d4" > "$work/out4.txt" 2>&1
+check "a stale temporary file is removed at start" test ! -e "$work/d4/zorlan.sav.tmp-2147483646"
+check "its removal is logged" grep -q "Removed .*zorlan.sav.tmp-2147483646" "$work/out4.txt"
+check "a running process's temporary file stays" test -e "$work/d4/zorlan.sav.tmp-$$"
+
 "$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/d3" > "$work/out3.txt" 2>&1
 check "--scene starts a level" test $? -eq 0
 
