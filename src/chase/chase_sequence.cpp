@@ -13,6 +13,7 @@
 #include "framework/zorlan_singletons.h"
 #include "levels/bird_data.h"
 #include "levelselect/level_select_controller.h"
+#include "levels/level_record.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_levels.h"
 #include "platform/camera/virtual_camera.h"
@@ -174,12 +175,24 @@ bool ChaseSequence::AllBirdsFlocked() const {
 }
 
 void ChaseSequence::Win() {
-    if (winned) return;
+    if (winned || failed) return;
     winned = true;
     StartRoutine(WinRoutine());
 }
 
-void ChaseSequence::FailCheckpoint() { StartRoutine(FailRoutine()); }
+void ChaseSequence::FailCheckpoint(int requiredBirds, int flockCount) {
+    if (winned || failed) return;
+    failed = true;
+    const auto birds = [](int n) { return std::to_string(n) + (n == 1 ? " bird" : " birds"); };
+    StartRoutine(FailRoutine("This checkpoint needed " + birds(requiredBirds) + " in your flock; you had " +
+                             std::to_string(std::max(flockCount, 0)) + "."));
+}
+
+void ChaseSequence::FailCheckpoint() {
+    if (winned || failed) return;
+    failed = true;
+    StartRoutine(FailRoutine("The birds got away."));
+}
 
 void ChaseSequence::SpeedAnticipationAnimation() {
     isAnticipating = true;
@@ -218,10 +231,7 @@ void ChaseSequence::SaveStatsToDisk() {
     for (const std::string& id : collectedBirdIds) save.flock.AddBird(id);
     const LevelStats& stats = currentStats;
     ZorlanSaveData::Level& record = save.GetLevel(level->id());
-    record.rating = stats.rating;
-    record.completed = stats.rating > 0;
-    record.totalBirdsCollected = stats.birdsCollected;
-    record.timetaken = stats.time;
+    currentStats->newBest = level_record::Record(record, FinishedRun{stats.rating, stats.birdsCollected, stats.time});
     ZorlanSingletons::main->saveMan->SaveToDisk();
 }
 

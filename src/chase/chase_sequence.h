@@ -36,6 +36,9 @@ public:
     static inline engine::ClassWide<float> TimerRealtime{0.f};  // unscaled seconds since waking
     // Raised at the end of the win; with listeners the controller loads no scene itself.
     engine::Event<> onWin;
+    // Raised after the fail notice with the reason in one line; with listeners the controller
+    // loads no scene itself.
+    engine::Event<const std::string&> onLose;
     ZorlanLevel* levelData = nullptr;  // saved into; the current level when unset
     std::vector<engine::Ref<ChasedBird>> chasedBirds;
     engine::Ref<ChaserPlayer> player;
@@ -47,6 +50,7 @@ public:
     float timescaleTarget = 1;
     bool isAnticipating = false;
     bool winned = false;  // never cleared
+    bool failed = false;  // never cleared; a lost chase can no longer be won, nor lost twice
     std::vector<std::string> collectedBirdIds;
     engine::Event<> EnteredSwipeZone;
     engine::Event<> Swiped;
@@ -55,6 +59,8 @@ public:
 
     // Starts the win once; later calls do nothing.
     void Win();
+    // Loses the chase at a checkpoint that wanted `requiredBirds` in the flock and saw `flockCount`.
+    void FailCheckpoint(int requiredBirds, int flockCount);
     void FailCheckpoint();
     void QuicktimeWaitForSwipe(SwipeDir dir, bool tutorial);
     void QuicktimeWaitForTrick(SwipeDir dir, bool tutorial);
@@ -77,7 +83,7 @@ private:
     void UpdateGlobalSpeed(float dt);
     void DebugShortcuts();
     engine::Routine WinRoutine();
-    engine::Routine FailRoutine();
+    engine::Routine FailRoutine(std::string reason);
     engine::Routine SwipeWaitRoutine(bool tutorial);
     engine::Routine TrickWaitRoutine(bool tutorial);
 

@@ -50,10 +50,15 @@ engine::Routine ChaseSequence::WinRoutine() {
     ZorlanLevels::LoadWithFade(toOutro ? ZorlanLevels::Outro() : ZorlanLevels::DemoLevelFinish(), Fade::White);
 }
 
-engine::Routine ChaseSequence::FailRoutine() {
+engine::Routine ChaseSequence::FailRoutine(std::string reason) {
     timescaleTarget = 0.1f;
     chase_host::ActivateMenu(6);
     co_await WaitForSecondsRealtime(3);
+    if (onLose.HasListeners()) {
+        chase_host::DeactivateMenus();
+        onLose.Invoke(reason);
+        co_return;
+    }
     ZorlanLevels::LoadWithFade(ZorlanLevels::DemoLevelLose(), Fade::Black);
 }
 

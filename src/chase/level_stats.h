@@ -7,4 +7,5 @@ struct LevelStats {
     float time = 0;              // unscaled seconds the chase lasted
     int32_t birdsCollected = 0;
     int32_t birdsMax = 1;
+    bool newBest = false;        // the run became the level's record
 };

@@ -1,4 +1,4 @@
-// The panels around a chase level: the introduction before it and the results after it.
+// The panels around a chase level: the introduction before it and the results or the loss after it.
 #include "content/level_panels.h"
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "framework/lean_anim.h"
 #include "levels/collectable_bird_icon.h"
 #include "levels/level_complete_panel.h"
+#include "levels/level_fail_panel.h"
 #include "levels/level_introduction_controller.h"
 #include "levels/level_stars.h"
 #include "platform/camera/camera.h"
@@ -191,6 +192,29 @@ void AddLevelComplete(Transform& canvas) {
     complete->stars = stars;
 }
 
+// After a lost chase: the level, the reason in one line, Retry and Map.
+void AddLevelFail(Transform& canvas) {
+    auto* panel = ui::FullScreenGroup(&canvas, "LevelFailPanel", kShade, 0);
+    panel->blocksRaycasts = false;
+    auto* card = ui::CentredRect(&panel->transform(), "LevelFail_Card", {0, -150}, {940, 760});
+    ui::Image(card, kCard, engine::Image::Shape::Rounded)->cornerRadius = 40;
+    engine::Text* heading = Line(*card, "LevelFail_Heading", 280, 70, 44, "CHASE LOST");
+    heading->color = kGold;
+    engine::Text* name = Line(*card, "LevelFail_LevelName", 180, 110, 76);
+    name->fontStyle = engine::FontStyle::Bold;
+    engine::Text* reason = Line(*card, "LevelFail_Reason", 20, 150, 44);
+    reason->color = kSoft;
+    engine::Button* retry = ui::Button(card, "LevelFail_RetryButton", "RETRY", {-220, -250}, {400, 140}, kPlay, "icon_restart");
+    engine::Button* map = ui::Button(card, "LevelFail_MapButton", "MAP", {220, -250}, {400, 140}, kReplay, "icon_map");
+
+    auto* fail = panel->gameObject().AddComponent<LevelFailPanel>();
+    fail->canvasGroup = panel;
+    fail->levelName = name;
+    fail->reason = reason;
+    fail->retryButton = retry;
+    fail->mapButton = map;
+}
+
 }  // namespace
 
 void AddLevelPanels(engine::GameObject& chaseRoot) {
@@ -199,6 +223,7 @@ void AddLevelPanels(engine::GameObject& chaseRoot) {
     engine::Canvas* canvas = ui::Canvas(nullptr, "LevelPanels", 50);
     AddIntroduction(canvas->transform(), chaseRoot);
     AddLevelComplete(canvas->transform());
+    AddLevelFail(canvas->transform());
 }
 
 }  // namespace content

@@ -12,6 +12,6 @@ void FlockCheckpoint::OnTriggerEnter(engine::Collider& other) {
     _passed = true;
     const int count = player->flock ? player->flock->Count() : 0;
     if (count < requiredBirds)
-        if (ChaseSequence* chase = ChaseSequence::main.get().get()) chase->FailCheckpoint();
+        if (ChaseSequence* chase = ChaseSequence::main.get().get()) chase->FailCheckpoint(requiredBirds, count);
     engine::Destroy(&gameObject());
 }

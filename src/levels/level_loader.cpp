@@ -18,50 +18,94 @@ void LevelLoader::LoadWithFade(ZorlanLevel* level, Fade fadeOption) {
         return;
     }
     if (currentlyLoading) {
-        Debug::LogError(fmt::format("Cannot load {}, already loading {}!", level->sceneName(), currentlyLoading->sceneName()));
+        ZorlanLevel* onItsWay = pending_ ? pending_ : currentlyLoading;
+        if (level == onItsWay) {
+            Debug::Log(fmt::format("Already loading {}", level->sceneName()));
+        } else if (!sceneRequested_) {
+            Debug::Log(fmt::format("Loading {} instead of {}", level->sceneName(), currentlyLoading->sceneName()));
+            currentlyLoading = level;
+        } else {
+            Debug::Log(fmt::format("Loading {} after {}", level->sceneName(), currentlyLoading->sceneName()));
+            pending_ = level;
+            pendingFade_ = fadeOption;
+        }
         return;
     }
     StopAllRoutines();
     currentlyLoading = level;
-    StartRoutine(LoadRoutine(level, fadeOption));
+    fade_ = fadeOption;
+    sceneRequested_ = false;
+    pending_ = nullptr;
+    StartRoutine(LoadRoutine());
+}
+
+bool LevelLoader::TakePending() {
+    if (!pending_) return false;
+    currentlyLoading = pending_;
+    pending_ = nullptr;
+    sceneRequested_ = false;
+    return true;
 }
 
 std::shared_ptr<engine::AsyncOperation> LevelLoader::LoadSceneAsync(const ZorlanLevel& level) {
     return engine::SceneManager::LoadSceneAsync(level.sceneName(), engine::LoadSceneMode::Single);
 }
 
-engine::Routine LevelLoader::LoadRoutine(ZorlanLevel* level, Fade fade) {
+engine::Routine LevelLoader::LoadRoutine() {
     co_await engine::NextFrame();
-    Debug::Log(fmt::format("Waiting for Fade: {} Time: {}", FadeName(fade), Time::time));
-    if (fade != Fade::None) co_await FadeRoutine(true, fade);
-    Debug::Log(fmt::format("Finished Fade, Loading Scene:  Time: {}", Time::time));
-    Debug::Log("Showing Loading Screen from Level Loader");
-    auto op = LoadSceneAsync(*level);
-    co_await engine::NextFrame();
-    if (!op) {
-        // A scene missing from the build would leave the screen covered for ever: give up the
-        // load, uncover the screen and stay where we are.
-        Debug::LogError("Cannot load " + level->sceneName() + ": the scene is not in the build; staying in " +
-                        engine::SceneManager::GetActiveScene().name());
-        currentlyLoading = nullptr;
+    bool covered = false;
+    for (;;) {
+        const Fade fade = fade_;
+        Debug::Log(fmt::format("Waiting for Fade: {} Time: {}", FadeName(fade), Time::time));
+        if (fade != Fade::None && !covered) co_await FadeRoutine(true, fade);
+        ZorlanLevel* level = currentlyLoading;  // a request made during the fade took its place
+        sceneRequested_ = true;
+        Debug::Log(fmt::format("Finished Fade, Loading Scene:  Time: {}", Time::time));
+        Debug::Log("Showing Loading Screen from Level Loader");
+        auto op = LoadSceneAsync(*level);
+        co_await engine::NextFrame();
+        if (!op) {
+            // A scene missing from the build would leave the screen covered for ever: give up the
+            // load, uncover the screen and stay where we are (or go on to what was asked since).
+            Debug::LogError("Cannot load " + level->sceneName() + ": the scene is not in the build; staying in " +
+                            engine::SceneManager::GetActiveScene().name());
+            if (fade != Fade::None) co_await FadeRoutine(false, fade);
+            if (TakePending()) {
+                fade_ = pendingFade_;
+                covered = false;
+                continue;
+            }
+            currentlyLoading = nullptr;
+            co_return;
+        }
+        while (!op->isDone()) co_await engine::NextFrame();
+        if (!OnLoadLevelFinished.empty()) {
+            auto callbacks = std::move(OnLoadLevelFinished);
+            OnLoadLevelFinished.clear();
+            for (auto& callback : callbacks) callback();
+        }
+        co_await engine::NextFrame();
+        if (fade != Fade::None) {
+            const int loadedFrame = Time::frameCount;
+            while (!pending_ && Time::frameCount - loadedFrame < kFramesBeforeFadeIn) co_await engine::NextFrame();
+        }
+        // The next scene asked for while this one came in: the screen is still covered, so go on
+        // behind it in the colour that covers it.
+        if (TakePending()) {
+            covered = fade != Fade::None;
+            fade_ = covered ? fade : pendingFade_;
+            continue;
+        }
         if (fade != Fade::None) co_await FadeRoutine(false, fade);
-        co_return;
-    }
-    while (!op->isDone()) co_await engine::NextFrame();
-    if (!OnLoadLevelFinished.empty()) {
-        auto callbacks = std::move(OnLoadLevelFinished);
-        OnLoadLevelFinished.clear();
-        for (auto& callback : callbacks) callback();
-    }
-    co_await engine::NextFrame();
-    if (fade == Fade::None) {
+        if (TakePending()) {
+            fade_ = pendingFade_;
+            covered = false;
+            continue;
+        }
         currentlyLoading = nullptr;
+        sceneRequested_ = false;
         co_return;
     }
-    const int loadedFrame = Time::frameCount;
-    while (Time::frameCount - loadedFrame < kFramesBeforeFadeIn) co_await engine::NextFrame();
-    co_await FadeRoutine(false, fade);
-    currentlyLoading = nullptr;
 }
 
 engine::Routine LevelLoader::FadeRoutine(bool fadeIn, Fade fade) {

@@ -1,6 +1,8 @@
 #pragma once
 // LevelLoader: every scene change — fade out, load asynchronously in place of the current
-// scene, wait, fade back in.
+// scene, wait, fade back in. No request is dropped: one made while the screen is still fading out
+// takes the running load's place, one made after the new scene was asked for follows straight on
+// behind the covered screen, and a repeat of the level already on its way is the same load.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,7 +23,6 @@ public:
     bool loading() const { return currentlyLoading != nullptr; }
     const ZorlanLevel* current() const { return currentlyLoading; }
 
-    // Refused with an error while a load runs.
     void LoadWithFade(ZorlanLevel* level, Fade fadeOption);
     void LoadNoFade(ZorlanLevel* level) { LoadWithFade(level, Fade::None); }
     // The engine's asynchronous single-mode load of the level's scene (nullptr if the scene is unknown).
@@ -30,7 +31,14 @@ public:
     static constexpr int kFramesBeforeFadeIn = 30;
 
 private:
-    engine::Routine LoadRoutine(ZorlanLevel* level, Fade fade);
+    engine::Routine LoadRoutine();
     engine::Routine FadeRoutine(bool fadeIn, Fade fade);
-    ZorlanLevel* currentlyLoading = nullptr;  // descriptors are assets: they live for the run
+    // Takes the waiting request as the load to run; false when none waits.
+    bool TakePending();
+    // Descriptors are assets: they live for the run.
+    ZorlanLevel* currentlyLoading = nullptr;
+    Fade fade_ = Fade::None;
+    bool sceneRequested_ = false;  // past this point a new request waits instead of replacing
+    ZorlanLevel* pending_ = nullptr;
+    Fade pendingFade_ = Fade::None;
 };

@@ -5,12 +5,10 @@
 #include <fmt/format.h>
 
 #include "chase/chase_sequence.h"
+#include "levels/run_time.h"
 #include "levels/zorlan_levels.h"
 
-std::string LevelResultScreen::FormatTime(float seconds) {
-    const long long whole = seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
-    return fmt::format("{}:{}:{}", whole / 3600, whole / 60 % 60, whole % 60);
-}
+std::string LevelResultScreen::FormatTime(float seconds) { return FormatRunTime(seconds); }
 
 std::string LevelResultScreen::RankText(int rating) {
     if (rating == 2) return "**";

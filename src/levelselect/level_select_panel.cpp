@@ -6,6 +6,7 @@
 
 #include "framework/simple_lerper.h"
 #include "levels/bird_data.h"
+#include "levels/run_time.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_level.h"
 #include "levels/zorlan_levels.h"
@@ -29,9 +30,8 @@ void LevelSelectPanel::OnBackButton() {
 }
 
 std::string LevelSelectPanel::BestTimeText(float seconds) {
-    if (!(seconds > 0)) return "--:--:--";
-    const long long whole = static_cast<long long>(std::floor(seconds));
-    return fmt::format("{0}:{1}:{2}", whole / 3600, whole / 60 % 60, whole % 60);
+    if (!(seconds > 0)) return "-:--";
+    return FormatRunTime(seconds);
 }
 
 void LevelSelectPanel::SetLevelInfo(const std::string& levelid) {

@@ -46,7 +46,7 @@ public:
     // The card shows no stars (the map's stars show the rating): hides every star object.
     void SetRating(int rating);
 
-    // "--:--:--" for no time, else whole hours, minutes and seconds without padding ("1:2:5").
+    // "-:--" for no time, else the run time as m:ss (h:mm:ss from an hour on).
     static std::string BestTimeText(float seconds);
 
     void Awake() override;

@@ -1,6 +1,7 @@
 #pragma once
 // CreditsScroller: rolls the credits upward in game time; once they reach finishPosition it waits
-// a second and goes back to the splash scene.
+// a second and goes back to the splash scene, which boots into the title. A click, a tap, Space,
+// Return or Escape (the gamepad's south and east buttons) skips the rest of the roll.
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/ui/rect_transform.h"
@@ -15,6 +16,10 @@ public:
     bool finished = false;
 
     void Update() override;
+    // Leaves the credits at once.
+    void Skip();
+
+    static bool SkipPressed();
 
 private:
     engine::Routine FinishRoutine();

@@ -119,7 +119,7 @@ TEST(ChaseLevel, WithoutChasedBirdsItWinsSavesTheEntryAndHandsOver) {
     }
 }
 
-TEST(ChaseLevel, RatingsAndTheSavedEntry) {
+TEST(ChaseLevel, RatingsAndTheSavedEntryOfAFirstRun) {
     struct Case {
         int collected, max, rating;
         bool completed;
@@ -129,7 +129,6 @@ TEST(ChaseLevel, RatingsAndTheSavedEntry) {
         testkit::GameWorld game;
         RegisterTestCourse(true);
         ChaseSequence& chase = StartTestCourse(game);
-        SaveMan::CurrentSave().GetLevel("TestCourse").rating = 3;  // an earlier, better result is overwritten
         ChaseSequence::currentStats->birdsCollected = c.collected;
         ChaseSequence::currentStats->birdsMax = c.max;
         ChaseSequence::currentStats->time = 42;
@@ -143,10 +142,68 @@ TEST(ChaseLevel, RatingsAndTheSavedEntry) {
         EXPECT_EQ(entry.completed, c.completed);
         EXPECT_EQ(entry.totalBirdsCollected, c.collected);
         EXPECT_FLOAT_EQ(entry.timetaken, 42);
+        EXPECT_TRUE(ChaseSequence::currentStats->newBest) << "a first run is the level's best";
         EXPECT_EQ(std::count(SaveMan::CurrentSave().flock.birdIds.begin(), SaveMan::CurrentSave().flock.birdIds.end(),
                              "TestCourse_bird_0"),
                   1);
         EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "zorlan.sav"));
+    }
+}
+
+// A finished run never lowers the record: the entry keeps the best run (stars, then birds, then
+// time), and `completed` once earned stays.
+TEST(ChaseLevel, AFinishedRunKeepsTheBestRecord) {
+    struct Entry {
+        bool completed;
+        int rating, birds;
+        float time;
+    };
+    struct Case {
+        const char* what;
+        Entry before;
+        int runBirds;  // of 3
+        float runTime;
+        Entry after;
+        bool newBest;
+    };
+    const Case cases[] = {
+        {"worse: no bird after three stars", {true, 3, 3, 90}, 0, 60, {true, 3, 3, 90}, false},
+        {"worse: fewer stars, faster", {true, 2, 2, 90}, 1, 30, {true, 2, 2, 90}, false},
+        {"equal", {true, 2, 2, 90}, 2, 90, {true, 2, 2, 90}, false},
+        {"same stars, slower", {true, 3, 3, 90}, 3, 120, {true, 3, 3, 90}, false},
+        {"better: more stars", {true, 1, 1, 50}, 3, 120, {true, 3, 3, 120}, true},
+        {"better: same stars, faster", {true, 3, 3, 90}, 3, 75, {true, 3, 3, 75}, true},
+        {"no stars again, faster", {false, 0, 0, 80}, 0, 70, {false, 0, 0, 70}, true},
+        {"completed by hand, no time yet", {true, 0, 0, 0}, 0, 70, {true, 0, 0, 70}, true},
+    };
+    for (const Case& c : cases) {
+        testkit::GameWorld game;
+        RegisterTestCourse(true);
+        ChaseSequence& chase = StartTestCourse(game);
+        auto& before = SaveMan::CurrentSave().GetLevel("TestCourse");
+        before.completed = c.before.completed;
+        before.rating = c.before.rating;
+        before.totalBirdsCollected = c.before.birds;
+        before.timetaken = c.before.time;
+        ChaseSequence::currentStats->birdsCollected = c.runBirds;
+        ChaseSequence::currentStats->birdsMax = 3;
+        ChaseSequence::currentStats->time = c.runTime;
+        chase.CalculateRating();
+        chase.SaveStatsToDisk();
+
+        // What reaches the disk is what the game reads back next time.
+        const auto text = engine::Files::ReadAll(game.dataDir() / "zorlan.sav");
+        ASSERT_TRUE(text) << c.what;
+        ZorlanSaveData saved;
+        std::string error;
+        std::vector<std::string> warnings;
+        ASSERT_TRUE(ZorlanSaveData::FromJson(*text, saved, error, warnings)) << error;
+        const auto& entry = saved.GetLevel("TestCourse");
+        EXPECT_EQ(entry.completed, c.after.completed) << c.what;
+        EXPECT_EQ(entry.rating, c.after.rating) << c.what;
+        EXPECT_EQ(entry.totalBirdsCollected, c.after.birds) << c.what;
+        EXPECT_FLOAT_EQ(entry.timetaken, c.after.time) << c.what;
+        EXPECT_EQ(ChaseSequence::currentStats->newBest, c.newBest) << c.what;
     }
 }
 

@@ -64,14 +64,45 @@ TEST(LevelLoader, ABlackFadeLoadFollowsItsFrameSequence) {
     EXPECT_EQ(idle, 162);
 }
 
-TEST(LevelLoader, ASecondLoadIsRefusedAndTheFirstGoesOn) {
-    testkit::GameWorld g;
-    BootToTitle(g);
-    ZorlanLevels::LoadWithFade(ZorlanLevels::LevelSelect(), Fade::Black);
-    ZorlanLevels::LoadWithFade(ZorlanLevels::Credits(), Fade::White);
-    EXPECT_TRUE(g.log().Contains("Cannot load _Credits, already loading __LEVELSELECT!"));
-    ASSERT_TRUE(g.RunUntil([&] { return !ZorlanLevels::IsLoading(); }, 10));
-    EXPECT_EQ(g.activeScene(), "__LEVELSELECT");
+// No request is dropped: one made while the screen still darkens takes the load's place, one made
+// once the scene was asked for follows behind the covered screen, and a repeat is the same load.
+TEST(LevelLoader, ASecondRequestSupersedesOrFollowsTheLoadInProgress) {
+    struct Case {
+        const char* what;
+        int framesBetween;  // after the first request
+        const char* second;
+        std::vector<std::string> visited;
+    };
+    const Case cases[] = {
+        {"while darkening", 20, "_Credits", {"_Credits"}},
+        {"after the scene came in", 80, "_Credits", {"__LEVELSELECT", "_Credits"}},
+        {"during the fade back", 140, "_Credits", {"__LEVELSELECT", "_Credits"}},
+        {"the same level again", 80, "__LEVELSELECT", {"__LEVELSELECT"}},
+    };
+    for (const Case& c : cases) {
+        testkit::GameWorld g;
+        g.clock().SetFrameTime(1.0 / 64);
+        BootToTitle(g);
+        std::vector<std::string> visited;
+        ZorlanLevels::LoadWithFade(ZorlanLevels::LevelSelect(), Fade::Black);
+        for (int i = 0; i < c.framesBetween; ++i) {
+            g.Frames(1);
+            if (g.activeScene() != "___TITLE" && (visited.empty() || visited.back() != g.activeScene()))
+                visited.push_back(g.activeScene());
+        }
+        ZorlanLevels::LoadWithFade(ZorlanLevels::GetLevel(c.second), Fade::Black);
+        ASSERT_TRUE(g.RunUntil(
+            [&] {
+                if (g.activeScene() != "___TITLE" && (visited.empty() || visited.back() != g.activeScene()))
+                    visited.push_back(g.activeScene());
+                return !ZorlanLevels::IsLoading();
+            },
+            15))
+            << c.what;
+        EXPECT_EQ(visited, c.visited) << c.what;
+        EXPECT_FLOAT_EQ(BlackAlpha(), 0) << c.what << ": the screen is uncovered at the end";
+        EXPECT_EQ(g.log().CountLevel(engine::LogLevel::Error), 0) << c.what;
+    }
 }
 
 TEST(LevelLoader, ALoadWithoutFadeEndsAsSoonAsTheSceneIsIn) {

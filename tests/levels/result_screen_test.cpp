@@ -13,13 +13,13 @@
 
 namespace {
 
-TEST(ResultScreen, TimesReadAsWholeHoursMinutesAndSeconds) {
+TEST(ResultScreen, TimesReadAsPaddedMinutesAndSecondsWithHoursPastAnHour) {
     struct Case {
         float seconds;
         const char* text;
     };
-    for (const Case c : {Case{0, "0:0:0"}, Case{65.4f, "0:1:5"}, Case{3725, "1:2:5"}, Case{3599.9f, "0:59:59"},
-                         Case{90061, "25:1:1"}})
+    for (const Case c : {Case{0, "0:00"}, Case{-3, "0:00"}, Case{6.5f, "0:06"}, Case{65.4f, "1:05"}, Case{600, "10:00"},
+                         Case{3599.9f, "59:59"}, Case{3600, "1:00:00"}, Case{3725, "1:02:05"}, Case{90061, "25:01:01"}})
         EXPECT_EQ(LevelResultScreen::FormatTime(c.seconds), c.text) << c.seconds;
 }
 
@@ -48,7 +48,7 @@ std::string Label(const char* name) { return engine::GameObject::Find(name)->Get
 TEST(ResultScreen, ShowsTheLastChaseAndItsLevel) {
     testkit::GameWorld game;
     StartResultScene(game, LevelStats{0, 3725, 2, 4});
-    EXPECT_EQ(Label("Result_CompletionTime"), "1:2:5");
+    EXPECT_EQ(Label("Result_CompletionTime"), "1:02:05");
     EXPECT_EQ(Label("Result_BirdsCollected"), "2 of 4 birds");
     EXPECT_EQ(Label("Result_Rank"), "*");
     EXPECT_EQ(Label("Result_LevelNumber"), "2");

@@ -104,10 +104,10 @@ TEST(LevelSelectMap, TheDetailCardShowsTheLevelItsBestTimeAndWhetherItCanBePlaye
     };
     const Case cases[] = {
         {{.id = "Forest_2", .completed = true, .birds = 4, .time = 3725, .rating = 3}, "Level 2", "Morning Mist",
-         "Best Time: 1:2:5", true, true},
+         "Best Time: 1:02:05", true, true},
         {{.id = "Forest_2", .completed = true, .birds = 2, .time = 0, .rating = 2}, "Level 2", "Morning Mist",
-         "Best Time: --:--:--", true, false},
-        {{.id = "Canyon_1", .time = 0}, "Level 4", "Red Rock Run", "Best Time: --:--:--", false, false},
+         "Best Time: -:--", true, false},
+        {{.id = "Canyon_1", .time = 0}, "Level 4", "Red Rock Run", "Best Time: -:--", false, false},
     };
     for (const Case& c : cases) {
         MapFixture map;
@@ -125,13 +125,12 @@ TEST(LevelSelectMap, TheDetailCardShowsTheLevelItsBestTimeAndWhetherItCanBePlaye
     }
 }
 
-TEST(LevelSelectPanel, BestTimeIsWholeHoursMinutesAndSecondsUnpadded) {
+TEST(LevelSelectPanel, BestTimeIsPaddedMinutesAndSecondsOrADashWithoutATime) {
     struct Case {
         float seconds;
         const char* text;
     };
-    for (Case c : {Case{0, "--:--:--"}, Case{-5, "--:--:--"}, Case{3725, "1:2:5"}, Case{59.9f, "0:0:59"},
-                   Case{3600, "1:0:0"}, Case{90061, "25:1:1"}})
+    for (Case c : {Case{0, "-:--"}, Case{-5, "-:--"}, Case{246, "4:06"}, Case{59.9f, "0:59"}, Case{3725, "1:02:05"}})
         EXPECT_EQ(LevelSelectPanel::BestTimeText(c.seconds), c.text) << c.seconds;
 }
 

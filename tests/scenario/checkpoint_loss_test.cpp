@@ -6,9 +6,12 @@
 #include "chase/chaser_player.h"
 #include "chase/chaser_player_flock.h"
 #include "flock/flock_checkpoint.h"
+#include "levels/level_fail_panel.h"
 #include "levels/save_man.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/world.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_clicks.h"
 #include "support/game_world.h"
 
@@ -40,8 +43,13 @@ TEST(CheckpointScenario, LeavingBirdsBehindLosesTheChaseAtTheFirstCheckpoint) {
     ASSERT_NE(ChaseSequence::main.get().get(), nullptr);
     EXPECT_FALSE(ChaseSequence::main->winned);
 
-    // The fail notice, then the lose scene; the level's entry is never written.
-    ASSERT_TRUE(game.RunUntil([&] { return game.activeScene() == "_DemoLevelLose"; }, 10));
+    // The fail notice, then the loss panel over the level; the level's entry is never written.
+    LevelFailPanel* panel = engine::FindObjectOfType<LevelFailPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(game.RunUntil([&] { return panel->shown(); }, 10));
+    EXPECT_EQ(game.activeScene(), "Jungle_1");
+    EXPECT_EQ(panel->reason->text, "This checkpoint needed " + std::to_string(required) + (required == 1 ? " bird" : " birds") +
+                                       " in your flock; you had " + std::to_string(flockAtGate) + ".");
     EXPECT_EQ(game.analytics().Count("BirdCollected"), flockAtGate);
     for (const auto& level : SaveMan::CurrentSave().levels) {
         if (level.id == "Jungle_1") {

@@ -23,6 +23,9 @@ using Labels = std::vector<std::string>;
 
 namespace {
 
+// A scene that runs until it is left and can be paused: the free flight (the credits skip on Escape).
+constexpr const char* kPausable = "_DemoLevelBegin";
+
 PauseMenu& Menu() { return *Host().pauseMenu; }
 bool PauseButtonShown() { return Menu().pauseButton->gameObject().activeSelf(); }
 
@@ -56,7 +59,7 @@ int FramesUntil(testkit::GameWorld& g, Pred pred, int limit) {
 
 TEST(PauseMenu, EscapePressesPauseWhileRunningAndCloseWhilePaused) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "_Credits");
+    menu_test::StartSettled(g, kPausable);
 
     Press(g, KeyCode::Escape);
     EXPECT_TRUE(Menu().isPaused);
@@ -74,7 +77,7 @@ TEST(PauseMenu, EscapePressesPauseWhileRunningAndCloseWhilePaused) {
 
 TEST(PauseMenu, PausingDuringSlowMotionStopsGameTimeAndResumesTheSlowMotion) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "_Credits");
+    menu_test::StartSettled(g, kPausable);
     TimeMan::gameTimescale = 0.2f;
     g.Frames(1);
     ASSERT_FLOAT_EQ(engine::Time::timeScale, 0.2f);
@@ -102,7 +105,7 @@ TEST(PauseMenu, PausingDuringSlowMotionStopsGameTimeAndResumesTheSlowMotion) {
 
 TEST(PauseMenu, PauseButtonHidesForAVisibleBlockerAndReturnsWithinThreeFrames) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "_Credits");
+    menu_test::StartSettled(g, kPausable);
     for (int offset = 0; offset < 3; ++offset) {
         SCOPED_TRACE(offset);
         g.Frames(offset);
@@ -138,7 +141,7 @@ TEST(PauseMenu, TheTitleOffersNoPause) {
 
 TEST(PauseMenu, PauseIsRefusedDuringALoadButThePressIsStillLogged) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "_Credits");
+    menu_test::StartSettled(g, kPausable);
     ZorlanLevels::LoadWithFade(ZorlanLevels::LevelSelect(), Fade::Black);
     g.Frames(1);
     ASSERT_TRUE(Click("PauseButton"));
@@ -148,7 +151,7 @@ TEST(PauseMenu, PauseIsRefusedDuringALoadButThePressIsStillLogged) {
 
 TEST(PauseMenu, GoingToTheBackgroundOrLosingFocusPausesAndComingBackDoesNot) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "_Credits");
+    menu_test::StartSettled(g, kPausable);
     const struct {
         const char* what;
         void (*leave)();
@@ -180,7 +183,7 @@ TEST(PauseMenu, GoingToTheBackgroundOrLosingFocusPausesAndComingBackDoesNot) {
 
 TEST(PauseMenu, LoadButtonsFollowEachLevelsFlags) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "_Credits");
+    menu_test::StartSettled(g, kPausable);
     // The cutscene that hides both load buttons comes before the levels that show them again.
     const struct {
         const char* scene;
@@ -204,7 +207,7 @@ TEST(PauseMenu, LoadButtonsFollowEachLevelsFlags) {
 
 TEST(PauseMenu, SettingsOpenOverThePausedGameAndBackBringsThePanelBack) {
     testkit::GameWorld g;
-    menu_test::StartSettled(g, "_Credits");
+    menu_test::StartSettled(g, kPausable);
     Press(g, KeyCode::Escape);
     g.Seconds(0.3);
     ASSERT_TRUE(Click("PauseSettingsButton"));

@@ -1,5 +1,5 @@
-// The credits scene: the roll climbs from below the screen until its last line has left the top,
-// then the scroller goes back to the splash scene.
+// The credits scene: the roll climbs from below the screen until its last line has left the top
+// (or the player skips it), then the scroller goes back to the splash scene and so to the title.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -10,6 +10,7 @@
 #include "content/ui_kit.h"
 #include "levels/bird_data.h"
 #include "platform/core/world.h"
+#include "ui/block_pause_menu.h"
 #include "ui/credits_scroller.h"
 
 namespace content {
@@ -56,6 +57,8 @@ void BuildCreditsScene(engine::Scene) {
     AddMainCamera({0, 3, -12}, {0, 2, 0});
 
     auto* canvas = ui::Canvas(nullptr, "CreditsCanvas", 0);
+    // Escape and the pad's buttons skip the credits here; there is nothing to pause.
+    canvas->gameObject().AddComponent<BlockPauseMenu>();
     auto* background = ui::FullRect(&canvas->transform(), "CreditsBackground");
     ui::Image(background, engine::Color{0.04f, 0.05f, 0.09f, 1.f})->raycastTarget = false;
     const auto kinds = engine::World::current().assets().FindAll<BirdData>();

@@ -149,6 +149,7 @@ void DesktopInputSource::HandleButton(uint8_t button, bool down, InputState& sta
     switch (button) {
         case SDL_CONTROLLER_BUTTON_START: state.SetKey(KeyCode::Escape, down); break;
         case SDL_CONTROLLER_BUTTON_A: state.SetKey(KeyCode::Return, down); break;
+        case SDL_CONTROLLER_BUTTON_B: state.SetKey(KeyCode::Escape, down); break;  // back
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
             if (down && onSwipe) onSwipe(-1);
             break;
