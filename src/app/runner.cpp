@@ -20,6 +20,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
+#include "platform/core/folder_lock.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
@@ -42,6 +43,18 @@ namespace {
 int Fail(const std::string& message) {
     std::cerr << "flockchase: " << message << "\n";
     return 2;
+}
+
+constexpr const char* kLockFile = "flockchase.lock";
+
+std::string InUse(const engine::FolderLock& lock) {
+    std::string holder = "another process";
+    if (lock.holderPid()) {
+        holder = "process " + std::to_string(lock.holderPid());
+        if (!lock.holderName().empty()) holder += " (" + lock.holderName() + ")";
+    }
+    return "the data folder " + lock.file().parent_path().string() + " is in use by " + holder +
+           "; close that game first, or give this one its own folder with --data-dir";
 }
 
 // Picks the first scene: --scene, else the boot scene at build index 0.
@@ -152,7 +165,14 @@ int Run(const Options& options) {
         if (!o.width && !o.height) o.width = FrameBench::kWidth, o.height = FrameBench::kHeight;
     }
     if (!o.dataDir.empty()) engine::Files::SetDataDirOverride(o.dataDir);
+    // One game per data folder, taken before anything there is touched (even the log): two would
+    // each write their own save and the last writer would drop the other's progress.
+    const engine::FolderLock dataLock(engine::Files::DataDir(), kLockFile);
+    if (dataLock.state() == engine::FolderLock::State::HeldByOther) return Fail(InUse(dataLock));
     engine::LogSetup::OpenFile(engine::Files::DataDir() / "flockchase.log");
+    if (dataLock.state() == engine::FolderLock::State::Unavailable)
+        engine::Debug::LogWarning("cannot lock the data folder (" + dataLock.file().string() + ": " + dataLock.error() +
+                                  "); another game using it at the same time would go unnoticed");
     // A run killed between writing a file and renaming it over the old one leaves its temporary.
     engine::Files::RemoveStaleTemps(engine::Files::DataDir());
 
@@ -200,7 +220,8 @@ int Run(const Options& options) {
             vibrator.SetRumble([weak = std::weak_ptr<engine::DesktopInputSource>(desktop)](float low, float high, uint32_t ms) {
                 if (auto input = weak.lock()) input->SetRumble(low, high, static_cast<int>(ms));
             });
-            engine::GlRenderer::Get();
+            // Without its shaders every frame would be black: stop and say which file is bad.
+            if (!engine::GlRenderer::Get().Prepare()) return Fail(engine::GlRenderer::Get().error());
         }
         std::shared_ptr<AutoplayPilot> pilot;
         if (o.autoplay) {

@@ -3,7 +3,8 @@
 set -u
 game=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+first=
+trap '[ -n "$first" ] && kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 passes=0
 check() {  # check NAME CONDITION...
@@ -75,6 +76,43 @@ echo '{}' > "$work/d4/zorlan.sav.tmp-$$"
 check "a stale temporary file is removed at start" test ! -e "$work/d4/zorlan.sav.tmp-2147483646"
 check "its removal is logged" grep -q "Removed .*zorlan.sav.tmp-2147483646" "$work/out4.txt"
 check "a running process's temporary file stays" test -e "$work/d4/zorlan.sav.tmp-$$"
+
+# One game per data folder: a second one names the first and exits 2; a game with a folder of its
+# own runs as usual.
+"$game" --headless --seconds 1000000 --data-dir "$work/d5" > /dev/null 2>&1 &
+first=$!
+for _ in $(seq 100); do grep -q "^$first$" "$work/d5/flockchase.lock" 2>/dev/null && break; sleep 0.05; done
+"$game" --headless --frames 1 --data-dir "$work/d5" > "$work/out5.txt" 2>&1
+check "a second game on the folder exits 2" test $? -eq 2
+check "it names the process that holds the folder" \
+    grep -qF "the data folder $work/d5 is in use by process $first (flockchase)" "$work/out5.txt"
+"$game" --headless --frames 1 --data-dir "$work/d6" > "$work/out6.txt" 2>&1
+check "a game with another folder runs" test $? -eq 0
+kill "$first"; wait "$first" 2>/dev/null; first=
+"$game" --headless --frames 1 --data-dir "$work/d5" > "$work/out5.txt" 2>&1
+check "the folder is free once the first game ended" test $? -eq 0
+
+# A renderer without its shaders stops and names the bad file; a headless run draws nothing and
+# goes on.
+cp -r "${FLOCKCHASE_ASSETS:?}" "$work/assets"
+printf 'void main() { oops }\n' > "$work/assets/shaders/standard.frag"
+FLOCKCHASE_ASSETS="$work/assets" "$game" --headless --frames 5 --data-dir "$work/d7" > "$work/out7.txt" 2>&1
+check "headless runs without shaders" test $? -eq 0
+if [ -n "${DISPLAY:-}" ]; then
+    for broken in "void main() { oops }" ""; do
+        printf '%s' "$broken" > "$work/assets/shaders/standard.frag"
+        FLOCKCHASE_ASSETS="$work/assets" "$game" --frames 5 --data-dir "$work/d7" > "$work/out7.txt" 2>&1
+        check "a broken shader ('$broken') exits 2" test $? -eq 2
+        check "it names the file" grep -q "^flockchase: renderer shaders: $work/assets/shaders/standard.frag: fragment shader: " "$work/out7.txt"
+    done
+    rm "$work/assets/shaders/fog.glsl"
+    cp "$FLOCKCHASE_ASSETS/shaders/standard.frag" "$work/assets/shaders/"
+    FLOCKCHASE_ASSETS="$work/assets" "$game" --frames 5 --data-dir "$work/d7" > "$work/out7.txt" 2>&1
+    check "a missing shader snippet exits 2" test $? -eq 2
+    check "it names the snippet" grep -q "^flockchase: renderer shaders: .*: $work/assets/shaders/fog.glsl: No such file or directory" "$work/out7.txt"
+else
+    echo "no DISPLAY: the windowed shader cases are skipped"
+fi
 
 "$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/d3" > "$work/out3.txt" 2>&1
 check "--scene starts a level" test $? -eq 0

@@ -8,6 +8,13 @@ namespace engine {
 
 namespace {
 
+// The driver's log without its closing newlines, to sit inside one message.
+std::string Trimmed(const char* log) {
+    std::string text = log;
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
 std::string Preamble(const std::vector<std::string>& defines) {
     std::string s = "#version 330 core\n";
     for (const auto& d : defines) s += "#define " + d + "\n";
@@ -25,7 +32,7 @@ unsigned Compile(GLenum stage, const std::string& source, std::string* error) {
     if (!ok) {
         char log[2048] = {};
         glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        if (error) *error = log;
+        if (error) *error = Trimmed(log);
         glDeleteShader(s);
         return 0;
     }
@@ -88,12 +95,21 @@ bool GlProgram::Load(std::string_view vertName, std::string_view fragName, const
         if (error) *error = fragPath.string() + ": " + why;
         return false;
     }
-    if (!ExpandIncludes(*vert, 0, &why) || !ExpandIncludes(*frag, 0, &why)) {
-        if (error) *error = std::string(vertName) + "/" + std::string(fragName) + ": " + why;
+    if (!ExpandIncludes(*vert, 0, &why)) {
+        if (error) *error = vertPath.string() + ": " + why;
+        return false;
+    }
+    if (!ExpandIncludes(*frag, 0, &why)) {
+        if (error) *error = fragPath.string() + ": " + why;
         return false;
     }
     if (!Build(*vert, *frag, defines, &why)) {
-        if (error) *error = std::string(vertName) + "/" + std::string(fragName) + ": " + why;
+        // The stage that failed names its file; a link failure concerns both.
+        const bool inVert = why.starts_with("vertex shader"), inFrag = why.starts_with("fragment shader");
+        const std::string files = inVert   ? vertPath.string()
+                                  : inFrag ? fragPath.string()
+                                           : vertPath.string() + " and " + fragPath.string();
+        if (error) *error = files + ": " + why;
         return false;
     }
     return true;
@@ -125,7 +141,7 @@ bool GlProgram::Build(const std::string& vertSource, const std::string& fragSour
     if (!ok) {
         char log[2048] = {};
         glGetProgramInfoLog(p, sizeof log, nullptr, log);
-        if (error) *error = std::string("link: ") + log;
+        if (error) *error = "link: " + Trimmed(log);
         glDeleteProgram(p);
         return false;
     }

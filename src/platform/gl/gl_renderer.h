@@ -49,6 +49,9 @@ public:
     // Draws one frame now (the Render hook calls this).
     void Render();
     const FrameStats& lastFrame() const;
+    // Builds the shaders now (they are otherwise built at the first frame); false when one fails,
+    // with error() naming its file.
+    bool Prepare();
     // False when a shader failed to build (the reason is logged once and kept here).
     bool ok() const;
     const std::string& error() const;

@@ -102,6 +102,19 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(2, bufs);
 }
 
+bool SceneRenderer::Prepare() {
+    if (!EnsureResources()) return false;
+    // The forward fog builds the standard shader again with the fog snippets included.
+    std::string why;
+    GlProgram probe;
+    if (!probe.Load("standard", "standard", {"FORWARD_FOG", "STYLIZEDFOG_LINEAR"}, &why)) {
+        error = "renderer shaders: " + why;
+        Debug::LogError(error);
+        return false;
+    }
+    return true;
+}
+
 bool SceneRenderer::EnsureResources() {
     if (resourcesTried_) return resourcesOk_;
     resourcesTried_ = true;

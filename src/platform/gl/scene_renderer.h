@@ -30,6 +30,8 @@ public:
     ~SceneRenderer();
 
     void Frame(const EffectSettings& effects);
+    // Builds the shaders now instead of at the first frame; false with the reason in `error`.
+    bool Prepare();
     FrameStats stats;
     std::string error;
 

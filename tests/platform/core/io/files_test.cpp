@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -236,16 +239,52 @@ TEST_F(FilesTest, WriteThatFailsMidwayKeepsTheOldFile) {
     EXPECT_TRUE(Others(tmp.path(), {"zorlan.sav"}).empty());
 }
 
+// What WriteAtomic says when the folder cannot take files, or nullopt when this process may not make
+// one that cannot. Root writes through permissions, so for root the folder is bind-mounted onto
+// itself read-only, in a mount namespace of a child process so that nobody else sees the mount.
+std::optional<std::string> WriteIntoReadOnlyFolder(const fs::path& folder, const fs::path& file) {
+    if (::geteuid() != 0) {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        std::string error;
+        const bool written = Files::WriteAtomic(file, "new", &error);
+        fs::permissions(folder, fs::perms::owner_all);
+        return written ? "written" : error;
+    }
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        const bool mounted = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                             ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        if (!mounted) ::_exit(77);
+        std::string error;
+        if (Files::WriteAtomic(file, "new", &error)) error = "written";
+        (void)!::write(out[1], error.data(), error.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 77) return std::nullopt;
+    return said;
+}
+
 TEST_F(FilesTest, WriteIntoReadOnlyFolderFails) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     fs::path file = tmp / "zorlan.sav";
     Put(file, "old save");
-    fs::permissions(tmp.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    std::string error;
-    EXPECT_FALSE(Files::WriteAtomic(file, "new", &error));
-    fs::permissions(tmp.path(), fs::perms::owner_all);
-    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    const std::optional<std::string> error = WriteIntoReadOnlyFolder(tmp.path(), file);
+    if (!error) GTEST_SKIP() << "this process may not mount a read-only folder";
+    EXPECT_TRUE(error->find("Permission denied") != std::string::npos ||
+                error->find("Read-only file system") != std::string::npos)
+        << *error;
     EXPECT_EQ(Slurp(file), "old save");
+    EXPECT_TRUE(Others(tmp.path(), {"zorlan.sav"}).empty());
 }
 
 TEST_F(FilesTest, MoveAsideNumbersTakenNames) {
