@@ -74,7 +74,14 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--script", o.script, "Replay scripted input from FILE")->check(CLI::ExistingFile);
     cli.add_option("--width", o.width, "Window width in pixels")->check(WholeNumber(160, 8192));
     cli.add_option("--height", o.height, "Window height in pixels")->check(WholeNumber(160, 8192));
-    cli.add_flag("--fullscreen", o.fullscreen, "Full-screen window");
+    auto* fullscreen = cli.add_flag("--fullscreen", o.fullscreen, "Desktop full screen (F11 or Alt+Enter toggles it)");
+    cli.add_flag("--windowed", o.windowed, "An ordinary window")->excludes(fullscreen);
+    cli.add_option("--vsync", o.vsync, "Vertical sync: on or off (default on)")->check(CLI::IsMember({"on", "off"}));
+    cli.add_option("--frame-cap", o.frameCap, "Frame-rate cap: 30, 45, 60, 120 or none (default 60)")
+        ->check(CLI::IsMember({"30", "45", "60", "120", "none"}));
+    cli.add_option("--render-scale", o.renderScale,
+                   "Percent of the window's pixels the 3-D view is drawn at, 50-100 (default 100)")
+        ->check(WholeNumber(50, 100));
     cli.add_flag("--autoplay", o.autoplay, "A built-in pilot plays the chase levels and prints a RESULT line for each");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to FILE at the end of the run");
     cli.add_option("--audio-dump", o.audioDump,

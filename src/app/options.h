@@ -16,7 +16,11 @@ struct Options {
     std::string script;
     int width = 0;           // window size; 0: the portrait phone frame fitted to the display
     int height = 0;
-    bool fullscreen = false;
+    bool fullscreen = false;  // --fullscreen / --windowed: this run's choice, remembered for the next
+    bool windowed = false;
+    std::string vsync;        // "on" or "off"; empty: as remembered (on by default)
+    std::string frameCap;     // "30", "45", "60", "120" or "none"; empty: as remembered (60)
+    int renderScale = 0;      // percent, 50..100; 0: as remembered (100)
     std::string screenshot;  // written at the end of a windowed run
     bool autoplay = false;   // the built-in pilot plays the chase levels
     std::string audioDump;   // a WAV file that gets everything the mixer plays

@@ -19,11 +19,13 @@
 #include "platform/android/desktop_gesture_sensor.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/clock.h"
+#include "platform/core/display_settings.h"
 #include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
+#include "platform/core/settings_file.h"
 #include "platform/core/script_input.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
@@ -147,6 +149,31 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+// The display settings of a windowed run: as remembered, with this command line's choices on top.
+engine::DisplaySettings DisplayFor(const Options& o) {
+    engine::SettingsFile remembered(engine::Files::DataDir() / engine::SettingsFile::kFileName);
+    remembered.Load();
+    engine::DisplaySettings d = engine::DisplaySettings::Read(remembered);
+    if (o.fullscreen) d.fullscreen = true;
+    if (o.windowed) d.fullscreen = false;
+    if (!o.vsync.empty()) d.vsync = o.vsync == "on";
+    if (!o.frameCap.empty()) d.frameCap = o.frameCap == "none" ? 0 : std::stoi(o.frameCap);
+    if (o.renderScale > 0) d.renderScale = o.renderScale;
+    return d;
+}
+
+// The window as the player leaves it is how the next run opens.
+void RememberWindow(const engine::Window& window) {
+    auto& settings = engine::SettingsFile::Shared();
+    engine::DisplaySettings d = engine::DisplaySettings::Read(settings);
+    d.fullscreen = window.fullScreen();
+    if (window.windowedWidth() > 0 && window.windowedHeight() > 0)
+        d.window = engine::WindowGeometry{window.windowedX(), window.windowedY(), window.windowedWidth(),
+                                          window.windowedHeight()};
+    d.Write(settings);
+    if (settings.dirty()) settings.Save();
+}
+
 bool Finished(const Options& o) {
     if (engine::Application::quitRequested()) return true;
     if (o.frames >= 0 && engine::Time::frameCount >= o.frames) return true;
@@ -185,11 +212,20 @@ int Run(const Options& options) {
 
     // The window comes first and goes last: the World's renderer holds GL objects.
     std::unique_ptr<engine::Window> window;
+    engine::DisplaySettings display;
     if (!o.headless) {
+        display = DisplayFor(o);
         engine::WindowOptions wo;
         wo.width = o.width;
         wo.height = o.height;
-        wo.fullscreen = o.fullscreen;
+        if (!o.width && !o.height && display.window) {
+            wo.width = display.window->width;
+            wo.height = display.window->height;
+            wo.hasPosition = true;
+            wo.x = display.window->x;
+            wo.y = display.window->y;
+        }
+        wo.fullscreen = display.fullscreen && !bench;
         if (bench) wo.vsync = 0;
         std::string error;
         window = engine::Window::Open(wo, &error);
@@ -212,6 +248,8 @@ int Run(const Options& options) {
         engine::Analytics::Current().Install<engine::JsonlAnalyticsSink>(engine::Files::DataDir() / "analytics.jsonl");
 
         std::shared_ptr<engine::DesktopInputSource> desktop;
+        // The registry applies the display settings at boot: this run's choices go in first.
+        if (window) display.Write(engine::SettingsFile::Shared());
         if (window) {
             window->SyncScreenSize();
             desktop = std::make_shared<engine::DesktopInputSource>(window.get());
@@ -268,6 +306,7 @@ int Run(const Options& options) {
             if (bench) bench->EndFrame(engine::GlRenderer::Get().lastFrame());
         }
         if (bench) bench->Print(o.scene);
+        else if (window) RememberWindow(*window);
     }
     engine::LogSetup::Flush();
     return status;

@@ -9,6 +9,7 @@
 #include "content/scenes/scenes.h"
 #include "levels/bird_data.h"
 #include "levels/zorlan_level.h"
+#include "platform/camera/camera.h"
 #include "platform/core/files.h"
 #include "platform/core/prefab.h"
 #include "platform/core/scene_manager.h"
@@ -46,6 +47,8 @@ bool RegisterGame(std::string& error) {
     if (!ReadAsset("levels.json", text, error) || !LoadLevelDescriptors(text, "assets/levels.json", known, levels, error))
         return false;
 
+    // The courses are framed for the portrait phone: no window shows less of them sideways.
+    engine::Camera::narrowestAspect = 540.f / 1140.f;
     RegisterAudioContent();
     RegisterGestureContent();
     assets.Add(std::make_unique<engine::Prefab>(kHostPrefab, [](engine::GameObject& root) { BuildHost(root); }));

@@ -15,6 +15,7 @@
 #include "levels/save_man.h"
 #include "levels/screen_fader.h"
 #include "levels/zorlan_levels.h"
+#include "platform/core/display_settings.h"
 #include "platform/core/log.h"
 #include "platform/core/prefab.h"
 #include "platform/core/scene_manager.h"
@@ -107,6 +108,14 @@ void ZorlanSingletons::RunOnLoadForCurrentScene() {
 }
 
 void ZorlanSingletons::SetScreenRes() {
+    // On the desktop the window's size is the player's, and so are the pacing and the render scale
+    // (the display settings); the phone halves its big screens to keep its frame time.
+    if (!engine::Application::isMobilePlatform) {
+        engine::DisplaySettings::Read(engine::SettingsFile::Shared()).Apply();
+        engine::QualitySettings::maxQueuedFrames = 2;
+        engine::Screen::sleepTimeout = engine::Screen::NeverSleep;
+        return;
+    }
     int width = engine::Screen::width();
     int height = engine::Screen::height();
     if (width == 1080) {

@@ -117,5 +117,20 @@ fi
 "$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/d3" > "$work/out3.txt" 2>&1
 check "--scene starts a level" test $? -eq 0
 
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --frames 10 --data-dir "$work/d4" > "$work/out4.txt" 2>&1
+check "no display exits 2" test $? -eq 2
+check "no display says so once" test "$(grep -c 'no display available' "$work/out4.txt")" -eq 1
+
+# A window as big as asked for, not the phone's halving, and the next start opens as it was left.
+# Without an X display SDL's off-screen driver, asked for by name, stands in.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
+[ -n "${DISPLAY:-}" ] || export SDL_VIDEODRIVER=offscreen
+"$game" --width 1080 --height 2280 --frames 5 --screenshot "$work/big.png" --data-dir "$work/d5" > "$work/out5.txt" 2>&1
+check "a 1080 x 2280 window runs" test $? -eq 0
+check "the screenshot is 1080 x 2280" test "$(png_size "$work/big.png")" = "1080x2280"
+check "the window is remembered" grep -q '"width": 1080' "$work/d5/settings.json"
+"$game" --frames 5 --data-dir "$work/d5" > "$work/out6.txt" 2>&1
+check "the next start opens as left" grep -q "window 1080 x 2280" "$work/out6.txt"
+
 echo "$passes passed, $failures failed"
 test "$failures" -eq 0

@@ -4,11 +4,14 @@
 #include "framework/time_man.h"
 #include "framework/zorlan_singletons.h"
 #include "levels/save_man.h"
+#include "platform/core/files.h"
 #include "platform/core/prefab.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
+#include "platform/core/settings_file.h"
 #include "platform/core/world.h"
 #include "support/game_world.h"
+#include "support/temp_dir.h"
 #include "ui/letterboxer.h"
 #include "ui/pause_menu.h"
 
@@ -34,8 +37,9 @@ TEST(Registry, OneHostPerRunWhicheverSceneComesFirstAndADuplicateRemovesItself) 
     EXPECT_EQ(ZorlanSingletons::main.get().get(), first);
 }
 
-TEST(Registry, ScreenResolutionLooksAtTheWidthOnly) {
+TEST(Registry, ScreenResolutionLooksAtTheWidthOnlyOnThePhone) {
     testkit::TestWorld t;
+    engine::Application::isMobilePlatform = true;
     struct Case {
         int w, h, expectW, expectH;
     };
@@ -50,6 +54,31 @@ TEST(Registry, ScreenResolutionLooksAtTheWidthOnly) {
     EXPECT_EQ(engine::Application::targetFrameRate, 45);
     EXPECT_EQ(engine::QualitySettings::vSyncCount, 2);
     EXPECT_EQ(engine::Screen::sleepTimeout, engine::Screen::NeverSleep);
+}
+
+TEST(Registry, TheDesktopKeepsItsWindowAndTakesThePacingFromTheDisplaySettings) {
+    testkit::TestWorld t;
+    testkit::TempDir dir;
+    engine::Files::SetDataDirOverride(dir.path());
+    engine::Screen::SetSize(1080, 2280);
+    ZorlanSingletons::SetScreenRes();
+    EXPECT_FALSE(engine::Screen::hasResolutionRequest()) << "a desktop window is never halved";
+    EXPECT_EQ(engine::Application::targetFrameRate, 60);
+    EXPECT_EQ(engine::QualitySettings::vSyncCount, 1);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::renderScale, 1.f);
+
+    auto& settings = engine::SettingsFile::Shared();
+    settings.Set("display", "frameCap", 0);
+    settings.Set("display", "vsync", false);
+    settings.Set("display", "renderScale", 20);  // below the range: the smallest offered
+    ZorlanSingletons::SetScreenRes();
+    EXPECT_EQ(engine::Application::targetFrameRate, -1);
+    EXPECT_EQ(engine::QualitySettings::vSyncCount, 0);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::renderScale, 0.5f);
+    settings.Set("display", "frameCap", 50);  // not offered: the default
+    ZorlanSingletons::SetScreenRes();
+    EXPECT_EQ(engine::Application::targetFrameRate, 60);
+    engine::Files::SetDataDirOverride({});
 }
 
 TEST(Registry, EverySceneChangeResetsTimePauseAndLetterbox) {

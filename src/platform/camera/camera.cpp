@@ -1,5 +1,6 @@
 #include "platform/camera/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/camera/camera_system.h"
@@ -41,12 +42,21 @@ float Camera::aspect() const {
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 
+float Camera::narrowestAspect = 0;
+
+float Camera::projectionFieldOfView() const {
+    const float a = aspect();
+    if (orthographic || narrowestAspect <= 0 || a <= 0 || a >= narrowestAspect) return fieldOfView;
+    const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f) * narrowestAspect / a;
+    return std::min(179.f, 2 * std::atan(tanHalf) * Mathf::Rad2Deg);
+}
+
 Matrix4x4 Camera::projectionMatrix() const {
     if (orthographic) {
         const float h = orthographicSize, w = orthographicSize * aspect();
         return Matrix4x4::Ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
     }
-    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    return Matrix4x4::Perspective(projectionFieldOfView(), aspect(), nearClipPlane, farClipPlane);
 }
 
 Matrix4x4 Camera::cameraToWorldMatrix() const {
@@ -71,7 +81,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 Vector3 Camera::ViewportToCameraSpace(float x, float y, float z) const {
     const float nx = x * 2 - 1, ny = y * 2 - 1;
     if (orthographic) return {nx * orthographicSize * aspect(), ny * orthographicSize, z};
-    const float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float tanHalf = std::tan(projectionFieldOfView() * Mathf::Deg2Rad * 0.5f);
     return {nx * z * tanHalf * aspect(), ny * z * tanHalf, z};
 }
 

@@ -43,6 +43,14 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
+    // Screens narrower than this width / height ratio widen the vertical view, so that the
+    // horizontal view never gets narrower than it is at this ratio (0: off, the default). Wider
+    // screens keep fieldOfView and simply see more at the sides.
+    static float narrowestAspect;
+    // The vertical view the projection uses: fieldOfView, widened on screens narrower than
+    // narrowestAspect.
+    float projectionFieldOfView() const;
+
     Matrix4x4 projectionMatrix() const;
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 cameraToWorldMatrix() const;

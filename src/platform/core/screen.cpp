@@ -16,6 +16,7 @@ struct ScreenState {
     bool hasRequest = false;
     int requestedWidth = 0, requestedHeight = 0;
     bool requestedFullScreen = false;
+    bool hasFullScreenRequest = false, fullScreenMode = false;
 };
 
 ScreenState screen;
@@ -26,8 +27,15 @@ bool quit = false;
 int Screen::sleepTimeout = Screen::SystemSetting;
 int QualitySettings::vSyncCount = 1;
 int QualitySettings::maxQueuedFrames = 2;
+float QualitySettings::renderScale = 1;
 int Application::targetFrameRate = -1;
 bool Application::isFocused = true;
+#ifdef __ANDROID__
+constexpr bool kMobileBuild = true;
+#else
+constexpr bool kMobileBuild = false;
+#endif
+bool Application::isMobilePlatform = kMobileBuild;
 
 int Screen::width() { return screen.width; }
 int Screen::height() { return screen.height; }
@@ -44,6 +52,14 @@ int Screen::requestedWidth() { return screen.requestedWidth; }
 int Screen::requestedHeight() { return screen.requestedHeight; }
 bool Screen::requestedFullScreen() { return screen.requestedFullScreen; }
 void Screen::ClearResolutionRequest() { screen.hasRequest = false; }
+
+void Screen::SetFullScreen(bool on) {
+    screen.hasFullScreenRequest = true;
+    screen.fullScreenMode = on;
+}
+bool Screen::hasFullScreenRequest() { return screen.hasFullScreenRequest; }
+bool Screen::requestedFullScreenMode() { return screen.fullScreenMode; }
+void Screen::ClearFullScreenRequest() { screen.hasFullScreenRequest = false; }
 
 void Screen::SetSize(int width, int height) {
     screen.width = width;
@@ -62,8 +78,10 @@ void Application::ResetForNewWorld() {
     Screen::sleepTimeout = Screen::SystemSetting;
     QualitySettings::vSyncCount = 1;
     QualitySettings::maxQueuedFrames = 2;
+    QualitySettings::renderScale = 1;
     targetFrameRate = -1;
     isFocused = true;
+    isMobilePlatform = kMobileBuild;
     quit = false;
 }
 

@@ -210,12 +210,16 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
         Gather(*camera, shaderFog);
     }
     const bool dof = camera && effects.depthOfField.enabled && DepthOfFieldShows(*camera, effects.depthOfField);
-    const bool offscreen = camera && (dof || (fogOn && !forwardFog));
+    // A render scale below 1 draws the 3-D view into a smaller target, stretched over the window.
+    const float scale = std::clamp(QualitySettings::renderScale, 0.5f, 1.f);
+    const int sw = std::max(1, int(std::lround(w * scale))), sh = std::max(1, int(std::lround(h * scale)));
+    const bool scaled = sw != w || sh != h;
+    const bool offscreen = camera && (dof || (fogOn && !forwardFog) || scaled);
     stats.offscreen = offscreen;
     if (camera) {
-        if (offscreen) EnsureTargets(w, h);
+        if (offscreen) EnsureTargets(sw, sh);
         glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? sceneFbo_ : 0);
-        glViewport(0, 0, w, h);
+        glViewport(0, 0, offscreen ? sw : w, offscreen ? sh : h);
         const Color bg = camera->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1);
         glDepthMask(GL_TRUE);
@@ -298,7 +302,7 @@ const Mesh* SceneRenderer::MeshOf(const Renderer& r) {
 
 bool SceneRenderer::DepthOfFieldShows(const Camera& cam, const DepthOfFieldPassSettings& dof) {
     const Transform& t = cam.transform();
-    const float tanHalfHeight = std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180.f);
+    const float tanHalfHeight = std::tan(cam.projectionFieldOfView() * 0.5f * 3.14159265f / 180.f);
     const ViewVolume view{t.position(),   t.right(),       t.up(),           t.forward(), tanHalfHeight * cam.aspect(),
                           tanHalfHeight, cam.nearClipPlane, cam.farClipPlane};
     const float pixels = float(std::max(frameWidth_, frameHeight_));
@@ -565,7 +569,9 @@ void SceneRenderer::Finish(const Camera* camera, bool offscreen, const DepthOfFi
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const bool stretched = width_ != frameWidth_ || height_ != frameHeight_;
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
+                      stretched ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -66,6 +66,12 @@ void DesktopInputSource::Handle(const SDL_Event& e, InputState& state) {
             if (key == KeyCode::None) break;
             if (down && !e.key.repeat && key == KeyCode::F12 && window_)
                 window_->RequestScreenshot(DefaultScreenshotPath().string());
+            // F11 and Alt+Enter switch full screen; Alt+Enter is not also an Enter for the game.
+            const bool altEnter = key == KeyCode::Return && (e.key.keysym.mod & KMOD_ALT);
+            if ((key == KeyCode::F11 || altEnter) && window_) {
+                if (down && !e.key.repeat) window_->ToggleFullScreen();
+                if (altEnter) break;
+            }
             state.SetKey(key, down);
             break;
         }

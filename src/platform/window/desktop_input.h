@@ -3,7 +3,8 @@
 // input state, once per frame (the World calls Sample at step 1 of its frame).
 //
 // - Left mouse button and the first finger drive the primary pointer (pixels, origin bottom-left).
-// - Keys map to KeyCode; F12 also asks the window for a screenshot into <data dir>/screenshots/.
+// - Keys map to KeyCode; F12 also asks the window for a screenshot into <data dir>/screenshots/;
+//   F11 and Alt+Enter toggle the window's full screen.
 // - A game controller's left stick or d-pad is a virtual thumb: while the stick is out of the dead
 //   zone the pointer is held at the screen centre, offset by the stick (so lane steering works from
 //   the stick); back inside the dead zone the pointer is released. Start is Escape, the south button

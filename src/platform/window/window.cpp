@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/core/screen.h"
@@ -20,6 +21,16 @@ constexpr int kPhoneHeight = 1140;
 std::string Reason(const char* what) {
     std::string why = SDL_GetError();
     return why.empty() ? std::string(what) : std::string(what) + ": " + why;
+}
+
+bool VideoDriverShows(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return !name.empty() && name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+bool ExplicitVideoDriver() {
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return requested && *requested;
 }
 
 }  // namespace
@@ -40,6 +51,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
         return nullptr;
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(Reason("no display available"));
+    // Without a display SDL falls back on a driver that draws nowhere; only an explicit request for
+    // one (SDL_VIDEODRIVER, as the tests make) may run the game invisibly.
+    if (!VideoDriverShows(SDL_GetCurrentVideoDriver()) && !ExplicitVideoDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail("no display available (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    }
     // Gamepads are optional: a failure here only costs the controller support.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Debug::LogWarning("game controllers unavailable: " + std::string(SDL_GetError()));
@@ -55,14 +72,24 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
     SDL_Rect usable{};
     int displayHeight = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0;
     WindowSize size = ChooseWindowSize(o, displayHeight);
+    // A remembered position on a display that is gone (or moved) falls back on the centre.
+    bool placed = false;
+    if (o.hasPosition) {
+        const SDL_Rect wanted{o.x, o.y, size.width, size.height};
+        for (int i = 0; i < SDL_GetNumVideoDisplays() && !placed; ++i) {
+            SDL_Rect bounds{}, overlap{};
+            placed = SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&wanted, &bounds, &overlap) &&
+                     overlap.w >= std::min(100, size.width) && overlap.h >= std::min(100, size.height);
+        }
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
     // The destructor below quits the subsystems again on every failure path.
-    w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                  size.height, flags);
+    const int x = placed ? o.x : int(SDL_WINDOWPOS_CENTERED), y = placed ? o.y : int(SDL_WINDOWPOS_CENTERED);
+    w->window_ = SDL_CreateWindow(o.title.c_str(), x, y, size.width, size.height, flags);
     if (!w->window_) return fail(Reason("could not open a window"));
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) return fail(Reason("could not create an OpenGL 3.3 core context"));
@@ -72,8 +99,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     w->glVersion_ = version ? version : "";
 
-    int vsync = o.vsync >= 0 ? o.vsync : (QualitySettings::vSyncCount > 0 ? 1 : 0);
-    SDL_GL_SetSwapInterval(vsync);
+    w->followVSync_ = o.vsync < 0;
+    if (w->followVSync_) w->FollowVSync();
+    else SDL_GL_SetSwapInterval(o.vsync);
+    w->windowed_[2] = size.width;
+    w->windowed_[3] = size.height;
+    w->TrackWindowedGeometry();
     w->SyncScreenSize();
     Screen::SetFullScreenState(o.fullscreen);
     Debug::Log("window " + std::to_string(w->drawableWidth()) + " x " + std::to_string(w->drawableHeight()) +
@@ -115,12 +146,57 @@ void Window::Present() {
     }
     SDL_GL_SwapWindow(window_);
     ApplyResolutionRequest();
+    if (followVSync_) FollowVSync();
+    TrackWindowedGeometry();
+}
+
+void Window::FollowVSync() {
+    const int interval = QualitySettings::vSyncCount > 0 ? 1 : 0;
+    if (interval == swapInterval_) return;
+    swapInterval_ = interval;
+    if (SDL_GL_SetSwapInterval(interval) != 0 && interval)
+        Debug::Log("vertical sync unavailable: " + std::string(SDL_GetError()));
+}
+
+bool Window::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::SetFullScreen(bool on) {
+    if (on == fullScreen()) return;
+    if (on) TrackWindowedGeometry();  // what leaving full screen returns to
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(std::string("cannot ") + (on ? "enter" : "leave") + " full screen: " + SDL_GetError());
+        return;
+    }
+    if (!on && windowed_[2] > 0) {
+        SDL_SetWindowSize(window_, windowed_[2], windowed_[3]);
+        SDL_SetWindowPosition(window_, windowed_[0], windowed_[1]);
+    }
+    Screen::SetFullScreenState(on);
+    SyncScreenSize();
+    Debug::Log(std::string(on ? "full screen " : "window ") + std::to_string(drawableWidth()) + " x " +
+               std::to_string(drawableHeight()));
+}
+
+void Window::TrackWindowedGeometry() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    SDL_GetWindowPosition(window_, &windowed_[0], &windowed_[1]);
+    windowed_[2] = w;
+    windowed_[3] = h;
 }
 
 void Window::ApplyResolutionRequest() {
     // On the phone the game asks for a full-screen render size at start-up. On the desktop the
     // player picks windowed or full screen (--fullscreen), so a request only resizes a window
     // whose size differs; the full-screen flag of the request is not applied.
+    if (Screen::hasFullScreenRequest()) {
+        const bool on = Screen::requestedFullScreenMode();
+        Screen::ClearFullScreenRequest();
+        SetFullScreen(on);
+    }
     if (!Screen::hasResolutionRequest()) return;
     const bool windowed = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0;
     const int w = Screen::requestedWidth(), h = Screen::requestedHeight();

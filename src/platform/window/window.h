@@ -20,8 +20,11 @@ struct WindowOptions {
     bool resizable = true;
     // A window that is never shown (render tests, benchmarks).
     bool hidden = false;
-    // -1 = follow QualitySettings::vSyncCount, 0 = off, 1 = on.
+    // -1 = follow QualitySettings::vSyncCount (also when it changes later), 0 = off, 1 = on.
     int vsync = -1;
+    // Where the window's top-left corner goes on the desktop; centred when absent.
+    bool hasPosition = false;
+    int x = 0, y = 0;
 };
 
 // The window size Open() picks for `options` on a display whose usable height is
@@ -53,8 +56,19 @@ public:
     int drawableHeight() const;
     // Re-reads the drawable size and tells Screen (and the input state) about it.
     void SyncScreenSize();
-    // Applies a pending Screen::SetResolution request now.
+    // Applies a pending Screen::SetResolution or Screen::SetFullScreen request now.
     void ApplyResolutionRequest();
+
+    // Desktop full screen on or off (F11 and Alt+Enter toggle it); Screen follows.
+    void SetFullScreen(bool on);
+    void ToggleFullScreen() { SetFullScreen(!fullScreen()); }
+    bool fullScreen() const;
+    // The window's last size and position while it was an ordinary window (not full screen, not
+    // maximised), in screen coordinates: what the next run should open as.
+    int windowedX() const { return windowed_[0]; }
+    int windowedY() const { return windowed_[1]; }
+    int windowedWidth() const { return windowed_[2]; }
+    int windowedHeight() const { return windowed_[3]; }
 
     SDL_Window* native() const { return window_; }
     // "4.5 (Core Profile) Mesa 22.3.6" and the like, for the log.
@@ -62,7 +76,12 @@ public:
 
 private:
     Window() = default;
+    void TrackWindowedGeometry();
+    void FollowVSync();
     SDL_Window* window_ = nullptr;
+    int windowed_[4] = {0, 0, 0, 0};
+    bool followVSync_ = true;
+    int swapInterval_ = -1;
     void* context_ = nullptr;
     std::string screenshotPath_;
     std::string glVersion_;
