@@ -66,7 +66,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--scene", o.scene, "Start in this scene instead of the boot scene");
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(WholeNumber(0, INT32_MAX));
     cli.add_option("--seconds", o.seconds, "Stop after S seconds of unscaled time")->check(Number(0, kNoUpperBound));
-    cli.add_option("--fps", o.fps, "Simulated frame rate of headless runs")->check(Number(1, 1000))->capture_default_str();
+    auto* fps = cli.add_option("--fps", o.fps,
+                               "Simulated frame rate of headless runs; given with a window, the window's frames "
+                               "also run on that simulated clock (scripts replay exactly)")
+                    ->check(Number(1, 1000))
+                    ->capture_default_str();
     cli.add_option("--data-dir", o.dataDir, "Folder for the save file, the log and analytics (default $XDG_DATA_HOME/flockchase)");
     cli.add_option("--seed", o.seed, "Random seed")
         ->check(WholeNumber(0, std::numeric_limits<unsigned long long>::max()))
@@ -91,8 +95,12 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                    "Time N rendered frames of --scene (default: the heaviest level) at 540 x 1140 after a warm-up and "
                    "print a BENCH line with the median and p95 frame time, draw calls and triangles")
         ->check(WholeNumber(1, INT32_MAX));
+    cli.add_option("--dump-scene", o.dumpScene,
+                   "At the end of the run, write the active scene's object tree to FILE as JSON (each object's "
+                   "path, active flag and component types)");
     try {
         cli.parse(argc, argv);
+        o.simulatedClock = fps->count() > 0;
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::CallForAllHelp& e) {

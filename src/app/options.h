@@ -11,6 +11,8 @@ struct Options {
     int frames = -1;         // stop after this many frames (-1: no limit)
     double seconds = -1;     // stop after this much unscaled time (-1: no limit)
     double fps = 60;         // simulated frame rate of headless runs
+    bool simulatedClock = false;  // --fps given: a windowed run steps a simulated clock too
+    std::string dumpScene;   // at the end of the run, the active scene's object tree as JSON
     std::string dataDir;
     unsigned long long seed = 1;
     std::string script;

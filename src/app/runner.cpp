@@ -23,6 +23,7 @@
 #include "platform/core/files.h"
 #include "platform/core/folder_lock.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_dump.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
 #include "platform/core/settings_file.h"
@@ -235,7 +236,7 @@ int Run(const Options& options) {
     }
 
     std::unique_ptr<engine::Clock> clock;
-    if (o.headless || bench) {
+    if (o.headless || bench || o.simulatedClock) {
         clock = std::make_unique<engine::SimulatedClock>(1.0 / o.fps);
     } else {
         clock = std::make_unique<engine::RealClock>();
@@ -307,6 +308,11 @@ int Run(const Options& options) {
         }
         if (bench) bench->Print(o.scene);
         else if (window) RememberWindow(*window);
+        if (!o.dumpScene.empty()) {
+            std::string why;
+            if (!engine::WriteSceneTree(engine::SceneManager::GetActiveScene(), o.dumpScene, &why))
+                return Fail("--dump-scene " + o.dumpScene + ": " + why);
+        }
     }
     engine::LogSetup::Flush();
     return status;

@@ -89,7 +89,8 @@ public:
     engine::Material* speedBoostReadyMat = nullptr;  // not used
     engine::Ref<engine::Renderer> playerMesh;  // the body; receives "_BoostGlow"
     engine::Ref<engine::TrailRenderer> trickModeTrail;
-    engine::Ref<engine::MeshRenderer> trickModeGlow;
+    engine::Ref<engine::MeshRenderer> trickModeGlow;  // tunnel glow: shown while its alpha is above this
+    static constexpr float kGlowVisibleAlpha = 0.01f;
     float boostGlow = 0;
     float assistAquireRadius = 0.8f, assistStayRadius = 1, assistRadiusNoInputMult = 0.2f, assistRadiusBoostMult = 1.5f;
     float assistStrengthBase = 0.2f, assistStrengthBoosting = 0.8f;  // not read

@@ -65,6 +65,9 @@ void ChaserPlayer::UpdateTunnelState(float dt) {
         engine::Color color = glow->color();
         color.a = engine::Mathf::Lerp(color.a, isInRollZone ? 1.f : 0.f, dt * 0.5f);
         glow->SetColor(color);
+        // Hidden when waking, the glow shows for as long as it is not faded out.
+        const bool visible = color.a > kGlowVisibleAlpha;
+        if (trickModeGlow->gameObject().activeSelf() != visible) trickModeGlow->gameObject().SetActive(visible);
     }
 }
 

@@ -118,7 +118,9 @@ void FlyingBirdAnimator::BankWithSprings(float dt) {
     if (sideTurnTransform) {
         engine::Transform* parent = sideTurnTransform->parent();
         const Vector3 up = parent ? parent->up() : Vector3::up;
-        sideTurnTransform->SetRotation(sideTurnTweener.Step(Quaternion::LookRotation(motion, up), dt));
+        // Without motion there is no heading to face: the turn holds where it is.
+        const Quaternion facing = motion.sqrMagnitude() > 1e-10f ? Quaternion::LookRotation(motion, up) : sideTurnTransform->rotation();
+        sideTurnTransform->SetRotation(sideTurnTweener.Step(facing, dt));
     }
 
     const Quaternion bank = bankingTweener.Step(Quaternion::Euler(_targetPitchAngle, 0, _targetBankingAngle), dt);

@@ -132,5 +132,13 @@ check "the window is remembered" grep -q '"width": 1080' "$work/d5/settings.json
 "$game" --frames 5 --data-dir "$work/d5" > "$work/out6.txt" 2>&1
 check "the next start opens as left" grep -q "window 1080 x 2280" "$work/out6.txt"
 
+"$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/dump1" --dump-scene "$work/canyon1.json" > "$work/dump1.txt" 2>&1
+check "--dump-scene exits 0" test $? -eq 0
+check "--dump-scene names the scene" grep -q '"scene": "Canyon_1"' "$work/canyon1.json"
+check "--dump-scene gives paths" grep -q '"path": "Chase/Tunnels/SmallTunnel"' "$work/canyon1.json"
+check "--dump-scene lists component types" grep -q '"SmallTunnelController"' "$work/canyon1.json"
+"$game" --headless --scene Canyon_1 --frames 1 --data-dir "$work/dump2" --dump-scene "$work/no/such/dir/x.json" > "$work/dump2.txt" 2>&1
+check "--dump-scene into a missing folder exits 2" test $? -eq 2
+
 echo "$passes passed, $failures failed"
 test "$failures" -eq 0

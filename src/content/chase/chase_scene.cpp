@@ -1,4 +1,5 @@
 #include "content/chase/chase_scene.h"
+#include "content/chase/chase_effects.h"
 #include "content/world/storm_weather.h"
 #include "content/world/world.h"
 
@@ -241,6 +242,7 @@ void BuildChaseScene(const CourseFile& course, const std::string& sceneName) {
     BuildCheckpoints(course, *chase->GetComponent<ChaseSequence>()->spline);
     GameObject* terrain = BuildPlaceholderWorld(course);
     BuildStorm(course, *chase, *terrain);
+    BuildChaseEffects(course, sceneName, *chase, *terrain);
 }
 
 namespace {
