@@ -309,7 +309,7 @@ TEST(SwipeEventBroadcaster, BroadcastsSwipesAndItsDisableSilencesEveryListener) 
 
 TEST(FreeFlightScene, AThumbHeldRightTurnsTheHeroRightAtItsSkimmingHeight) {
     testkit::GameWorld g;
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "scenario/free_flight_right.txt";
+    const auto path = std::filesystem::path(FLOCKCHASE_SCENARIO_DIR) / "free_flight_right.txt";
     auto parsed = engine::LoadScript(path);
     ASSERT_TRUE(std::holds_alternative<std::vector<engine::ScriptCommand>>(parsed))
         << std::get<engine::ScriptError>(parsed).Message();
