@@ -300,6 +300,9 @@ fs::path AssetDir() {
     static const fs::path found = [] {
         fs::path dir = ExecutableDir();
         std::error_code ec;
+        // An installed program (<prefix>/bin) keeps its data in <prefix>/share/flockchase.
+        const fs::path installed = dir.parent_path() / "share" / "flockchase";
+        if (!dir.empty() && fs::is_directory(installed, ec)) return installed;
         for (int up = 0; up < 3 && !dir.empty(); ++up) {
             if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
             dir = dir.parent_path();

@@ -44,8 +44,9 @@ int RemoveStaleTemps(const std::filesystem::path& folder);
 // Returns the new path, or an empty path (and an error line) on failure.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view suffix);
 
-// The asset folder: $FLOCKCHASE_ASSETS if set, else an "assets" folder next to the executable or one
-// or two folders above it, else the source tree's assets folder recorded at build time.
+// The asset folder: $FLOCKCHASE_ASSETS if set, else ../share/flockchase beside the executable's
+// folder (an installed program), else an "assets" folder next to the executable or one or two
+// folders above it, else the source tree's assets folder recorded at build time.
 std::filesystem::path AssetDir();
 std::filesystem::path AssetPath(std::string_view relative);
 
