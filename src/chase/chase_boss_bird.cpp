@@ -79,5 +79,9 @@ void ChaseBossBird::Reached(ChaserPlayer* player) {
     AudioMan::Play(AudioEvent::BirdPickup_Activate, gameObject());
     chaseBird->SetFlocked(player ? player->flock.get() : nullptr);
     engine::Debug::Log("bossbird bird flocked");
-    if (ChaseSequence* chase = ChaseSequence::main.get().get()) chase->Win();
+    ChaseSequence* chase = ChaseSequence::main.get().get();
+    if (!chase) return;
+    if (const ZorlanLevel* level = ZorlanLevels::GetCurrent(); level && birdIdNum >= 0)
+        chase->BirdCollected(level->GetBirdId(birdIdNum));
+    chase->Win();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // ChaseBossBird: the boss of a chase, on a ChasedBird's object. When it first appears it starts the
 // level's chase music and a stinger; it lays tunnels on a fixed rhythm, which by its SwipeMode may
-// demand a swipe direction; its contrail gives no draft speed; reaching it recruits it and wins. Like
+// demand a swipe direction; its contrail gives no draft speed; reaching it recruits it into the
+// flock under its level id (as a wild bird is) and wins. Like
 // the wild bird it asks its bird for a new lane now and then (lane requests move nothing).
 #include <cstdint>
 
@@ -28,6 +29,7 @@ public:
     engine::Vector2 laneChangeRange{6, 10};  // seconds between lane requests (which move nothing)
     int32_t swipeCount = 0;                  // not read
     SwipeMode swipeMode = SwipeMode::Omni;
+    int32_t birdIdNum = -1;  // this bird's index among the level's birds; none when negative
     SwipeDir lastSwipeDir = SwipeDir::Left;  // so the first directional tunnel demands Right
     bool lastBarrelWasRight = false;         // not read
     float fartDelay = 10;        // seconds between tunnels

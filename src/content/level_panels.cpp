@@ -173,7 +173,12 @@ void AddLevelComplete(Transform& canvas) {
     Transform& card = *Card(panel->transform(), "LevelComplete_Card", false);
 
     const auto [count, name, stars] = Header(card, "LevelComplete");
-    engine::Text* birds = Line(card, "LevelComplete_BirdCount", 90, 90, 52, "{0} of {1} birds");
+    engine::Text* birds = Line(card, "LevelComplete_BirdCount", 130, 80, 52, "{0} of {1} birds");
+    engine::Text* time = ui::Label(ui::CentredRect(&card, "LevelComplete_Time", {-110, 55}, {400, 60}), "", 42);
+    time->color = kSoft;
+    engine::Text* best = ui::Label(ui::CentredRect(&card, "LevelComplete_NewBest", {190, 55}, {260, 60}), "New best", 42);
+    best->color = kGold;
+    best->fontStyle = engine::FontStyle::Bold;
     auto icons = IconRow(card, "LevelComplete", -60);
     CollectableBirdIcon* boss = Icon(card, "LevelComplete_BossIcon", {0, -240}, 150);
     engine::Button* replay =
@@ -185,6 +190,8 @@ void AddLevelComplete(Transform& canvas) {
     complete->levelName = name;
     complete->levelCount = count;
     complete->birdCount = birds;
+    complete->runTime = time;
+    complete->newBest = &best->gameObject();
     complete->playButton = replay;
     complete->nextLevelButton = next;
     complete->bossIcon = boss;

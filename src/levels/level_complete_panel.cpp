@@ -7,6 +7,7 @@
 #include "chase/chase_sequence.h"
 #include "framework/lean_anim.h"
 #include "levels/bird_icon_row.h"
+#include "levels/run_time.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_levels.h"
 #include "levelselect/level_select_controller.h"
@@ -37,6 +38,8 @@ void LevelCompletePanel::OnWin() {
         engine::Debug::LogError(fmt::format("LevelCompletePanel: bird count format '{}': {}", birdCount->text, e.what()));
     }
     stars->SetRating(stats.rating);
+    if (runTime) runTime->text = "Time " + FormatRunTime(stats.time);
+    if (newBest) newBest->SetActive(stats.newBest);
 
     playButton->onClick.Subscribe(this, [this] { OnClickPlayButton(); });
     nextLevelButton->onClick.Subscribe(this, [this] { OnClickNextLevel(); });

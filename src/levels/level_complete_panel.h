@@ -22,6 +22,8 @@ public:
     engine::Ref<engine::Text> levelCount;
     // Its text is the format: {0} the birds collected, {1} the level's birds.
     engine::Ref<engine::Text> birdCount;
+    engine::Ref<engine::Text> runTime;        // this run's time
+    engine::Ref<engine::GameObject> newBest;  // shown when the run became the level's record
     engine::Ref<engine::Button> playButton;  // replay
     engine::Ref<engine::Button> nextLevelButton;
     engine::Ref<engine::GameObject> cam;          // not used

@@ -5,6 +5,7 @@
 #include "framework/lean_anim.h"
 #include "framework/tovachine_brain.h"
 #include "framework/zorlan_singletons.h"
+#include "levels/collected_birds.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_levels.h"
 #include "levelselect/level_select_links.h"
@@ -33,6 +34,9 @@ void LevelSelectController::Awake() {
     // Every level up to one past the last completed one is open; completed ones stay open.
     ZorlanSaveData& save = SaveMan::CurrentSave();
     save.isNew = false;
+    if (ZorlanLevels* registry = ZorlanLevels::main())
+        if (const int added = collected_birds::AddMissingFromThreeStarRecords(save, registry->datas))
+            engine::Debug::Log("Flock: " + std::to_string(added) + " birds of three-star levels added");
     const int last = GetLastLevelCompletedIndex();
     const ZorlanLevel* lastPlayed = ZorlanLevels::LastGameplayLevel();
     for (int i = 0; i < static_cast<int>(levelList.size()); ++i) {
@@ -41,6 +45,8 @@ void LevelSelectController::Awake() {
         l.unlocked = SaveMan::UNLOCKALL || completed || i - 1 <= last;
         if (l.level && l.level == lastPlayed) selectOnStart = &l;
     }
+    // A first visit (a new game has played nothing yet) opens on the first level, with the pan.
+    if (!selectOnStart && !save.showedLevelPan && !levelList.empty()) selectOnStart = levelList.front();
 
     // The map's UI fades in.
     if (levelSelectCgroup) {

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "framework/simple_lerper.h"
-#include "levels/bird_data.h"
+#include "levels/collected_birds.h"
 #include "levels/run_time.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_level.h"
@@ -73,14 +73,5 @@ void LevelSelectPanel::Hide() {
 }
 
 bool LevelSelectPanel::HasAllBirds(const ZorlanLevel* level) const {
-    if (!level) return true;
-    const ZorlanSaveData::Flock& flock = SaveMan::CurrentSave().flock;
-    for (const BirdData* kind : level->requiredBirds) {
-        if (!kind || kind->id().empty()) continue;
-        bool held = flock.HasBird(kind->id());
-        for (size_t n = 0; !held && n < level->birds.size(); ++n)
-            held = level->birds[n] == kind && flock.HasBird(level->GetBirdId(static_cast<int>(n)));
-        if (!held) return false;
-    }
-    return true;
+    return !level || collected_birds::HasAll(*level, SaveMan::CurrentSave().flock);
 }

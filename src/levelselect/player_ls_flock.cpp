@@ -6,6 +6,7 @@
 #include "framework/simple_lerper.h"
 #include "framework/tovachine_brain.h"
 #include "levels/bird_data.h"
+#include "levels/collected_birds.h"
 #include "levels/save_man.h"
 #include "levels/zorlan_levels.h"
 #include "levelselect/flock_detail_panel.h"
@@ -33,9 +34,8 @@ std::vector<BirdData*> PlayerLSFlock::CollectedBirds() {
     for (ZorlanLevel* level : registry->datas) {
         // Levels without birds add none; skipping them keeps the save free of empty records.
         if (!level || level->birds.empty()) continue;
-        const int collected = save.GetLevel(*level).totalBirdsCollected;
-        const size_t count = std::min(level->birds.size(), static_cast<size_t>(std::max(0, collected)));
-        birds.insert(birds.end(), level->birds.begin(), level->birds.begin() + static_cast<std::ptrdiff_t>(count));
+        const std::vector<BirdData*> own = collected_birds::Of(*level, save.flock);
+        birds.insert(birds.end(), own.begin(), own.end());
     }
     return birds;
 }

@@ -43,8 +43,8 @@ public:
     void SelectBird(FlockViewSelectable& bird);
     void OnClickCloseFlockView();
 
-    // The collected birds in standing order: for each level of the registry in order, the first
-    // totalBirdsCollected kinds of its birds list.
+    // The collected birds in standing order: for each level of the registry in order, the kinds of
+    // its birds whose ids the saved flock holds.
     static std::vector<BirdData*> CollectedBirds();
 
     void Start() override;

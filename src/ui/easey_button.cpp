@@ -3,8 +3,9 @@
 #include "haptics/haptic_man.h"
 #include "ui/host_links.h"
 
+// The object stays active (it draws nothing): the flag's two-frame reset runs in its Update, and
+// an inactive object would leave the flag raised for good.
 void EaseyButton::Start() {
-    gameObject().SetActive(false);
     menus::OnClick(lowerLeft, this, [this] { OnLowerLeftPressed(); });
 }
 
@@ -15,6 +16,6 @@ void EaseyButton::OnLowerLeftPressed() {
 }
 
 void EaseyButton::Update() {
-    const int before = resetLowerLeft--;
-    if (before <= 1) LowerLeftWasPressed = false;
+    if (resetLowerLeft <= 1) LowerLeftWasPressed = false;
+    if (resetLowerLeft > 0) --resetLowerLeft;
 }

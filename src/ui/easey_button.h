@@ -1,6 +1,6 @@
 #pragma once
 // EaseyButton: a hidden corner button for testers. A press raises LowerLeftWasPressed for two
-// frames (the title menu then marks every level of the save completed).
+// frames (the title menu then marks every level of the save completed), then lowers it again.
 #include "platform/core/behaviour.h"
 #include "platform/core/class_wide.h"
 #include "platform/core/ref.h"

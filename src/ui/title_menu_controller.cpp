@@ -28,6 +28,8 @@ auto UnlessLoading(Fn fn) {
 }  // namespace
 
 void TitleMenuController::Start() {
+    // The title is a fresh start: a completion the map never showed is not replayed after it.
+    LevelSelectController::animateToNext = false;
     menus::OnClick(startButton, this, UnlessLoading([] { ZorlanLevels::LoadNextLevel(Fade::Black); }));
 
     if (engine::Camera* camera = engine::Camera::main()) {

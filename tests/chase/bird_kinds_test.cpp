@@ -247,7 +247,7 @@ TEST(ChaseBossBird, ATunnelDueAfterTheWinIsNotLaid) {
     }
 }
 
-TEST(ChaseBossBird, ReachingTheBossRecruitsItAndWinsWithoutCountingItsId) {
+TEST(ChaseBossBird, ReachingTheBossRecruitsItAndWinsOutsideALevelWithoutAnId) {
     testkit::TestWorld world(0.02);
     BirdChase chase(CourseWith({BossWith(SwipeMode::Omni, 10)}));
     chase.Begin(world);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -17,10 +18,12 @@
 #include "content/chase/course_file.h"
 #include "flock/wild_bird_spawn_behaviour.h"
 #include "levels/bird_data.h"
+#include "levels/zorlan_level.h"
 #include "platform/core/files.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/physics/sphere_collider.h"
+#include "support/game_world.h"
 
 namespace {
 
@@ -189,6 +192,7 @@ TEST_F(CourseBirdsTest, TheBirdsAreBuiltBelowTheChaseWithTheirTunables) {
     engine::Transform* boss = root.Find("Bird 3 SplineRig/Bird 3");
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->gameObject().GetComponent<ChaseBossBird>()->swipeMode, SwipeMode::Random);
+    EXPECT_EQ(boss->gameObject().GetComponent<ChaseBossBird>()->birdIdNum, 0) << "the first number no wild bird holds";
     EXPECT_EQ(chase.controller().bossBird.get(), boss->gameObject().GetComponent<ChaseBossBird>());
 
     engine::GameObject* perch = engine::GameObject::Find("Perch 1");
@@ -211,6 +215,34 @@ TEST_F(CourseBirdsTest, TheTestCourseHasThreeWildBirdsAndABoss) {
     for (const ChasedBirdSetup& b : course.chasedBirdSetups) (b.role == ChasedBirdSetup::Role::Boss ? boss : wild)++;
     EXPECT_EQ(wild, 3);
     EXPECT_EQ(boss, 1);
+}
+
+// Each real level's chased birds are its own birds: the number of each names a bird of its kind in
+// the level's list, no two share one, and a bird is a boss in the course exactly when its kind is
+// a boss in the catalogue (the panels show bosses apart, and the flock keeps every id).
+TEST(LevelCourses, EveryChasedBirdIsOneOfItsLevelsBirdsAndBossesMatchTheCatalogue) {
+    testkit::GameWorld game;
+    int levelsChecked = 0;
+    for (const ZorlanLevel* level : game.world().assets().FindAll<ZorlanLevel>()) {
+        if (level->type != ZorlanLevel::Type::Level || level->birds.empty()) continue;
+        SCOPED_TRACE(level->sceneName());
+        const auto text = engine::Files::ReadAll(engine::Files::AssetPath("levels/" + level->sceneName() + ".json"));
+        ASSERT_TRUE(text);
+        CourseFile course;
+        std::string error;
+        ASSERT_TRUE(content::chase::ParseCourseFile(*text, level->sceneName(), course, error)) << error;
+        std::set<int> numbers;
+        for (const ChasedBirdSetup& bird : course.chasedBirdSetups) {
+            ASSERT_GE(bird.birdIdNum, 0) << bird.name;
+            ASSERT_LT(bird.birdIdNum, static_cast<int>(level->birds.size())) << bird.name;
+            EXPECT_TRUE(numbers.insert(bird.birdIdNum).second) << bird.name << " shares its number";
+            const BirdData* kind = level->birds[size_t(bird.birdIdNum)];
+            EXPECT_EQ(kind->id(), bird.kind) << bird.name;
+            EXPECT_EQ(kind->isBoss, bird.role == ChasedBirdSetup::Role::Boss) << bird.name;
+        }
+        ++levelsChecked;
+    }
+    EXPECT_GE(levelsChecked, 9);
 }
 
 }  // namespace

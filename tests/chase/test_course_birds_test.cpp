@@ -116,7 +116,7 @@ TEST(TestCourseScript, TheScriptDraftsTricksRecruitsEveryBirdAndCatchesTheBoss) 
     const auto& entry = save.GetLevel("TestCourse");
     EXPECT_EQ(entry.rating, 3);
     EXPECT_EQ(entry.totalBirdsCollected, 4);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {  // the three wild birds and the boss
         const std::string id = "TestCourse_bird_" + std::to_string(i);
         EXPECT_NE(std::find(save.flock.birdIds.begin(), save.flock.birdIds.end(), id), save.flock.birdIds.end()) << id;
     }

@@ -171,9 +171,11 @@ TEST(LevelIntroduction, ShowsTheSavedStarsAndFlocksTheBirdsTheSaveCounts) {
 }
 
 // Plays the course to its win with `collected` of `max` birds and waits for the results panel.
-LevelCompletePanel& WinWith(testkit::GameWorld& game, int collected, int max) {
+LevelCompletePanel& WinWith(testkit::GameWorld& game, int collected, int max,
+                            const ZorlanSaveData::Level* before = nullptr) {
     RegisterCourse();
     EXPECT_TRUE(game.Start("TestCourse"));
+    if (before) SaveMan::CurrentSave().GetLevel("TestCourse") = *before;
     game.Frames(1);
     EXPECT_TRUE(engine::UiClicks::ClickButtonNamed("LevelIntro_PlayButton"));
     game.Frames(2);
@@ -213,6 +215,27 @@ TEST(LevelComplete, ShowsTheWinJustSavedAndOffersTheNextLevelOnlyWhenCompleted) 
         EXPECT_TRUE(engine::World::current().Service<engine::SoundGroups>().IsPlaying(c.stinger)) << c.stinger;
         game.Seconds(1);
         EXPECT_FLOAT_EQ(panel.canvasGroup->alpha, 1);
+    }
+}
+
+TEST(LevelComplete, ShowsThisRunsTimeAndNewBestOnlyWhenTheRunIsTheRecord) {
+    struct Case {
+        const char* what;
+        ZorlanSaveData::Level before;
+        int collected;
+        bool newBest;
+    };
+    const Case cases[] = {
+        {"a first run", {.id = "TestCourse"}, 1, true},
+        {"fewer birds than the record", {.id = "TestCourse", .completed = true, .totalBirdsCollected = 4, .timetaken = 100, .rating = 3}, 2, false},
+        {"all birds, faster than the record", {.id = "TestCourse", .completed = true, .totalBirdsCollected = 4, .timetaken = 100, .rating = 3}, 4, true},
+    };
+    for (const Case& c : cases) {
+        testkit::GameWorld game;
+        LevelCompletePanel& panel = WinWith(game, c.collected, 4, &c.before);
+        // Won at once: the time is the 2.5 s of the win's own shots.
+        EXPECT_EQ(panel.runTime->text, "Time 0:02") << c.what;
+        EXPECT_EQ(panel.newBest->activeSelf(), c.newBest) << c.what;
     }
 }
 

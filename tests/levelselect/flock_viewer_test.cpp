@@ -7,6 +7,8 @@
 #include "flock/flock_formation.h"
 #include "framework/tovachine_brain.h"
 #include "levels/bird_data.h"
+#include "levels/zorlan_levels.h"
+#include "levelselect/level_select_panel.h"
 #include "levelselect/flock_detail_panel.h"
 #include "levelselect/flock_view_selectable.h"
 #include "levelselect/level_select_controller.h"
@@ -68,6 +70,38 @@ TEST(FlockViewer, EachLevelAddsItsFirstCollectedBirdsInLevelOrder) {
         const FlockFormation& formation = *Flock(map).formation;
         for (size_t i = 0; i < birds.size(); ++i)
             EXPECT_EQ(birds[i]->transform().localPosition, formation.positions[i]->transform().localPosition) << "bird " << i;
+    }
+}
+
+// The viewer and the map's cards read the same thing: the ids in the saved flock. A save from
+// before bosses were recorded gets its three-star levels' missing ids when the map opens.
+TEST(FlockViewer, TheViewerAndTheMapAgreeOnTheFlocksIds) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> flock;
+        int canyonRating;
+        std::vector<std::string> kinds;  // Canyon_1: Swallow, Falcon, Swallow, Condor (the boss)
+        bool all;
+    };
+    const Case cases[] = {
+        {"the falcon alone, whatever the count says", {"Canyon_1_bird_1"}, 1, {"Falcon"}, false},
+        {"every bird but the boss, two stars", {"Canyon_1_bird_0", "Canyon_1_bird_1", "Canyon_1_bird_2"}, 2,
+         {"Swallow", "Falcon", "Swallow"}, false},
+        {"an old three-star save without its boss", {"Canyon_1_bird_0", "Canyon_1_bird_1", "Canyon_1_bird_2"}, 3,
+         {"Swallow", "Falcon", "Swallow", "Condor"}, true},
+    };
+    for (const Case& c : cases) {
+        MapFixture map;
+        map.save.showedLevelPan = true;
+        map.Record({.id = "Canyon_1", .completed = true, .birds = 0, .time = 90, .rating = c.canyonRating});
+        map.save.GetLevel("Canyon_1").totalBirdsCollected = 2;
+        map.save.flock.birdIds = c.flock;
+        map.Open();
+        map.game.Frames(1);
+        std::vector<std::string> kinds;
+        for (auto* bird : Birds(Flock(map))) kinds.push_back(bird->birdData ? bird->birdData->id() : "?");
+        EXPECT_EQ(kinds, c.kinds) << c.what;
+        EXPECT_EQ(map.controller().panel->HasAllBirds(ZorlanLevels::GetLevel("Canyon_1")), c.all) << c.what;
     }
 }
 

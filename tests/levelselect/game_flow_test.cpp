@@ -22,10 +22,9 @@ void PlayTheFirstLevelOfANewGame(MapFixture& map) {
     ASSERT_TRUE(Arrived(map, "___TITLE"));
     ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("NewGameButton"));
     ASSERT_TRUE(Arrived(map, "__LEVELSELECT"));
+    EXPECT_TRUE(map.controller().animationIsLockInput) << "a new game's first visit pans over the map";
     map.WaitForInput();
-    EXPECT_EQ(map.controller().focusedLevel.get(), nullptr) << "a new game focuses nothing";
-    map.Tap(map.ScreenOf(map.level("Forest_1")));
-    ASSERT_EQ(map.controller().focusedLevel.get(), &map.level("Forest_1"));
+    ASSERT_EQ(map.controller().focusedLevel.get(), &map.level("Forest_1")) << "the pan ends on the first level";
     ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("LevelSelect_PlayButton"));
     ASSERT_TRUE(Arrived(map, "Forest_1"));
 }
@@ -57,6 +56,27 @@ TEST(LevelSelectFlow, FromTheTitleToALevelAndBackWithTheCompletionSequence) {
     ASSERT_TRUE(Arrived(map, "__LEVELSELECT"));
     EXPECT_EQ(map.controller().focusedLevel.get(), &map.level("Forest_2"));
     EXPECT_FALSE(map.controller().animationIsLockInput);
+}
+
+TEST(LevelSelectFlow, TheTitleForgetsACompletionTheMapNeverShowed) {
+    MapFixture map;
+    PlayTheFirstLevelOfANewGame(map);
+    if (HasFatalFailure()) return;
+
+    // Won, then Pause → Main menu before the map; Continue opens the map without the sequence.
+    ZorlanSaveData::Level& record = SaveMan::CurrentSave().GetLevel("Forest_1");
+    record.completed = true;
+    record.rating = 3;
+    LevelSelectController::animateToNext = true;
+    map.game.Seconds(1);
+    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("PauseButton"));
+    map.game.Frames(2);
+    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("PauseMainMenuButton"));
+    ASSERT_TRUE(Arrived(map, "___TITLE"));
+    ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("ContinueButton"));
+    ASSERT_TRUE(Arrived(map, "__LEVELSELECT"));
+    EXPECT_FALSE(map.controller().animationIsLockInput) << "the completion sequence replayed";
+    EXPECT_EQ(map.controller().focusedLevel.get(), &map.level("Forest_1"));
 }
 
 TEST(LevelSelectFlow, PlayPressedWhileTheMapStillFadesInWaitsForTheFadeAndLoadsTheLevel) {

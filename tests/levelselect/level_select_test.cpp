@@ -82,7 +82,8 @@ TEST(LevelSelectMap, FocusesTheLastPlayedLevelOrOpensOnTheFreeCamera) {
         EXPECT_EQ(map.game.log().Count("fadein"), 1) << "the pan was shown before: only the in-animations";
     }
     {
-        MapFixture map;  // a save that names no level: nothing is focused
+        MapFixture map;  // a save that names no level, after the first visit: nothing is focused
+        map.save.showedLevelPan = true;
         map.Open();
         LevelSelectController& c = map.controller();
         EXPECT_EQ(c.internalState, LevelSelectController::State::LevelSelect);

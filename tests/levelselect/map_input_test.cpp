@@ -32,6 +32,7 @@ TEST(LevelSelectInput, ATapFocusesTheLevelButATouchThatMovesMoreThanTenPixelsNev
     };
     for (Case c : {Case{0, true}, Case{8, true}, Case{12, false}}) {
         MapFixture map;
+        map.save.showedLevelPan = true;  // opens on the free camera, nothing focused
         map.Open();
         map.WaitForInput();
         LevelSelectable& f1 = map.level("Forest_1");

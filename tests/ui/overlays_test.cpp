@@ -213,8 +213,7 @@ TEST(EaseyButton, APressShowsForTwoFrames) {
     auto* corner = t.Make<engine::Button>("LowerLeftButton");
     auto* easey = MakeWired<EaseyButton>("EaseyButton", [&](EaseyButton& e) { e.lowerLeft = corner; });
     t.Frames(1);
-    EXPECT_FALSE(easey->gameObject().activeSelf()) << "hides itself";
-    easey->gameObject().SetActive(true);
+    EXPECT_TRUE(easey->gameObject().activeSelf()) << "stays active, or the flag would never be lowered";
     ASSERT_TRUE(corner->Click());
     EXPECT_TRUE(EaseyButton::LowerLeftWasPressed);
     t.Frames(1);

@@ -10,6 +10,7 @@
 #include "platform/core/files.h"
 #include "platform/core/world.h"
 #include "platform/motion/smooth_follow.h"
+#include "ui/easey_button.h"
 #include "ui/menu_testing.h"
 #include "ui/popup_confirm_dialog.h"
 #include "ui/settings_menu_panel.h"
@@ -142,4 +143,10 @@ TEST(TitleMenu, TheHiddenCornerButtonCompletesTheSavedLevels) {
         EXPECT_EQ(level.lastRating, 1);
         EXPECT_EQ(level.rating, level.id == "Forest_1" ? 2 : 0) << "ratings stay";
     }
+    // The press is over two frames later: what the map records afterwards is no longer rewritten.
+    g.Frames(2);
+    EXPECT_FALSE(EaseyButton::LowerLeftWasPressed);
+    SaveMan::CurrentSave().levels.front().lastRating = 2;
+    g.Frames(5);
+    EXPECT_EQ(SaveMan::CurrentSave().levels.front().lastRating, 2);
 }

@@ -528,6 +528,7 @@ void SetUpChasedBird(ChasedBird& bird, const ChasedBirdSetup& setup, const Cours
 
     if (setup.role == ChasedBirdSetup::Role::Boss) {
         auto* boss = bird.gameObject().AddComponent<ChaseBossBird>();
+        boss->birdIdNum = setup.birdIdNum;
         boss->swipeMode = setup.swipeMode;
         boss->fartDelay = setup.fartDelay;
         boss->fartDelayRandom = setup.fartDelayRandom;

@@ -371,6 +371,18 @@ private:
             if (bird.role == ChasedBirdSetup::Role::Wild) ++wild;
             course.chasedBirdSetups.push_back(std::move(bird));
         }
+        // A boss is one of the level's birds like the wild ones: it takes the first number none
+        // of the wild birds (nor an earlier boss) holds.
+        std::vector<int> taken;
+        for (const ChasedBirdSetup& b : course.chasedBirdSetups)
+            if (b.role == ChasedBirdSetup::Role::Wild) taken.push_back(b.birdIdNum);
+        for (ChasedBirdSetup& b : course.chasedBirdSetups) {
+            if (b.role != ChasedBirdSetup::Role::Boss) continue;
+            int n = 0;
+            while (std::find(taken.begin(), taken.end(), n) != taken.end()) ++n;
+            b.birdIdNum = n;
+            taken.push_back(n);
+        }
         course.chasedBirds = *it;
         return true;
     }

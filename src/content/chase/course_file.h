@@ -106,7 +106,9 @@ struct ChasedBirdSetup {
     std::string kind;
     Role role = Role::Wild;
     // Wild birds.
-    int birdIdNum = 0;  // the bird's index among the level's birds (default: its place among the wild birds)
+    // The bird's index among the level's birds (a wild bird's default: its place among the wild
+    // birds; a boss: the first index no wild bird holds).
+    int birdIdNum = 0;
     float safetyDelay = 1;
     // Both roles.
     float laneChangeMin = 6, laneChangeMax = 10;  // seconds between lane requests (they move nothing)
