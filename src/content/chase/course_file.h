@@ -1,6 +1,6 @@
 #pragma once
 // A chase level's course file (assets/levels/<scene name>.json; the format is described in
-// assets/levels/README.md): the course, the chase's speed, the player, the shared assets, the camera
+// docs/level-format.md): the course, the chase's speed, the player, the shared assets, the camera
 // rig and the flock formation, plus the sections later parts of the chase fill in, kept as data.
 #include <string>
 #include <vector>
