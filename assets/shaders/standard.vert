@@ -3,6 +3,7 @@
 // lit per vertex: the meshes are low-poly with a normal per face, where that equals lighting per
 // pixel, and it keeps the fragment stage (the costly one on a software rasterizer) tiny. Both
 // sides are lit, since procedural meshes are not all closed; the fragment stage picks by facing.
+// ONE_SIDED (closed meshes drawn with their back faces culled) lights the front side only.
 // FORWARD_FOG hands the fog's distance to the fragment stage, or with FOG_PER_VERTEX (meshes
 // whose triangles are small next to the fog's length) fogs the colours here already.
 layout(location = 0) in vec3 aPosition;
@@ -23,7 +24,9 @@ uniform vec3 uCameraPos;
 uniform vec3 uCameraForward;
 
 out vec4 vFront;  // front face colour and alpha
+#ifndef ONE_SIDED
 out vec3 vBack;
+#endif
 #if defined(FOG_PER_VERTEX)
 #include "fog.glsl"
 #elif defined(FORWARD_FOG)
@@ -49,19 +52,25 @@ void main() {
     vec4 base = _Color * aColor;
 #ifdef UNLIT
     vFront = vec4(base.rgb + _EmissionColor.rgb, base.a);
+#ifndef ONE_SIDED
     vBack = vFront.rgb;
+#endif
 #else
     vec3 n = normalize(uNormalMatrix * aNormal);
     vec3 toEye = normalize(uCameraPos - world.xyz);
     vFront = vec4(Lit(base.rgb, n, toEye) + _EmissionColor.rgb, base.a);
+#ifndef ONE_SIDED
     vBack = Lit(base.rgb, -n, toEye) + _EmissionColor.rgb;
+#endif
 #endif
     gl_Position = uViewProj * world;
 #if defined(FOG_PER_VERTEX)
     // Depth fog only (the distance mode and the spread are drawn per pixel).
     vec4 fog = FogColour(FogAmount(dot(world.xyz - uCameraPos, uCameraForward)), 0.5);
     vFront.rgb = mix(vFront.rgb, fog.rgb, fog.a);
+#ifndef ONE_SIDED
     vBack = mix(vBack, fog.rgb, fog.a);
+#endif
 #elif defined(FORWARD_FOG)
 #ifdef STYLIZEDFOG_DISTANCE
     vFogRay = world.xyz - uCameraPos;

@@ -92,9 +92,13 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                    "Write everything the mixer plays to FILE.wav (16-bit stereo); a windowed run then plays into "
                    "the file instead of the sound device");
     cli.add_option("--bench-frames", o.benchFrames,
-                   "Time N rendered frames of --scene (default: the heaviest level) at 540 x 1140 after a warm-up and "
-                   "print a BENCH line with the median and p95 frame time, draw calls and triangles")
+                   "Time N rendered frames of the chase of --scene (default: the heaviest level) at 540 x 1140: press "
+                   "Play, let the first second pass, then print a BENCH line with the median and p95 frame time, "
+                   "draw calls, triangles and, where the driver counts them, primitives after clipping")
         ->check(WholeNumber(1, INT32_MAX));
+    cli.add_option("--bench-state", o.benchState, "What --bench-frames times: the chase, or the level's intro panel")
+        ->check(CLI::IsMember({"chase", "intro"}))
+        ->capture_default_str();
     cli.add_option("--dump-scene", o.dumpScene,
                    "At the end of the run, write the active scene's object tree to FILE as JSON (each object's "
                    "path, active flag and component types)");

@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "app/autoplay_pilot.h"
+#include "app/frame_bench.h"
 #include "app/script_wiring.h"
 
 #include <epoxy/gl.h>
@@ -100,56 +101,6 @@ bool StartAudio(const Options& o, std::string& error) {
     return false;
 }
 
-// --bench-frames: after a warm-up (uploads, shader builds, the scene settling), each frame is
-// timed from the start of its step to the end of the GPU work (glFinish after the swap), so the
-// work the driver defers counts too. The game runs on a simulated 60 fps clock, so every run draws
-// the same frames however fast the machine is. cpu_ms is the process's CPU time per measured
-// frame over all its threads (the driver's too): steadier than wall time on a busy machine.
-class FrameBench {
-public:
-    static constexpr int kWarmUpFrames = 120;
-    static constexpr int kWidth = 540, kHeight = 1140;
-    // Measured as the most expensive scene to draw.
-    static constexpr const char* kDefaultScene = "Jungle_2";
-
-    explicit FrameBench(int frames) : frames_(frames) { ms_.reserve(static_cast<size_t>(frames)); }
-    bool done() const { return static_cast<int>(ms_.size()) >= frames_; }
-    bool lastFrame() const { return warmUp_ >= kWarmUpFrames && static_cast<int>(ms_.size()) + 1 == frames_; }
-    void BeginFrame() { start_ = std::chrono::steady_clock::now(); }
-    void EndFrame(const engine::FrameStats& stats) {
-        glFinish();
-        if (warmUp_ < kWarmUpFrames) {
-            if (++warmUp_ == kWarmUpFrames) cpuStart_ = CpuSeconds();
-            return;
-        }
-        ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count());
-        draws_ += stats.drawCalls;
-        triangles_ += stats.triangles;
-    }
-    void Print(const std::string& scene) {
-        if (ms_.empty()) return;
-        std::sort(ms_.begin(), ms_.end());
-        const size_t n = ms_.size();
-        const double cpuMs = (CpuSeconds() - cpuStart_) * 1000.0 / double(n);
-        std::printf("BENCH scene=%s frames=%zu median_ms=%.2f p95_ms=%.2f draws=%.0f triangles=%.0f cpu_ms=%.2f\n",
-                    scene.c_str(), n, ms_[n / 2], ms_[std::min(n - 1, n * 95 / 100)], draws_ / double(n),
-                    triangles_ / double(n), cpuMs);
-        std::fflush(stdout);
-    }
-
-private:
-    static double CpuSeconds() {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-    }
-    int frames_;
-    int warmUp_ = 0;
-    std::vector<double> ms_;
-    double draws_ = 0, triangles_ = 0, cpuStart_ = 0;
-    std::chrono::steady_clock::time_point start_;
-};
-
 // The display settings of a windowed run: as remembered, with this command line's choices on top.
 engine::DisplaySettings DisplayFor(const Options& o) {
     engine::SettingsFile remembered(engine::Files::DataDir() / engine::SettingsFile::kFileName);
@@ -185,10 +136,8 @@ bool Finished(const Options& o) {
 
 int Run(const Options& options) {
     Options o = options;
-    std::unique_ptr<FrameBench> bench;
     if (o.benchFrames > 0) {
         if (o.headless) return Fail("--bench-frames measures rendered frames: it needs a window, not --headless");
-        bench = std::make_unique<FrameBench>(o.benchFrames);
         if (o.scene.empty()) o.scene = FrameBench::kDefaultScene;
         if (!o.width && !o.height) o.width = FrameBench::kWidth, o.height = FrameBench::kHeight;
     }
@@ -226,8 +175,8 @@ int Run(const Options& options) {
             wo.x = display.window->x;
             wo.y = display.window->y;
         }
-        wo.fullscreen = display.fullscreen && !bench;
-        if (bench) wo.vsync = 0;
+        wo.fullscreen = display.fullscreen && o.benchFrames == 0;
+        if (o.benchFrames > 0) wo.vsync = 0;
         std::string error;
         window = engine::Window::Open(wo, &error);
         if (!window) return Fail(error + " (run with --headless to play without a display)");
@@ -236,7 +185,7 @@ int Run(const Options& options) {
     }
 
     std::unique_ptr<engine::Clock> clock;
-    if (o.headless || bench || o.simulatedClock) {
+    if (o.headless || o.benchFrames > 0 || o.simulatedClock) {
         clock = std::make_unique<engine::SimulatedClock>(1.0 / o.fps);
     } else {
         clock = std::make_unique<engine::RealClock>();
@@ -244,6 +193,7 @@ int Run(const Options& options) {
     int status = 0;
     {
         engine::World world(std::move(clock), o.seed);
+        std::unique_ptr<FrameBench> bench;  // holds GL queries: goes before the window
         std::string audioError;
         if (!StartAudio(o, audioError)) return Fail(audioError);
         engine::Analytics::Current().Install<engine::JsonlAnalyticsSink>(engine::Files::DataDir() / "analytics.jsonl");
@@ -261,6 +211,9 @@ int Run(const Options& options) {
             });
             // Without its shaders every frame would be black: stop and say which file is bad.
             if (!engine::GlRenderer::Get().Prepare()) return Fail(engine::GlRenderer::Get().error());
+            if (o.benchFrames > 0)
+                bench = std::make_unique<FrameBench>(
+                    o.benchFrames, o.benchState == "intro" ? BenchState::Intro : BenchState::Chase, !o.autoplay);
         }
         std::shared_ptr<AutoplayPilot> pilot;
         if (o.autoplay) {
@@ -306,8 +259,12 @@ int Run(const Options& options) {
             }
             if (bench) bench->EndFrame(engine::GlRenderer::Get().lastFrame());
         }
-        if (bench) bench->Print(o.scene);
-        else if (window) RememberWindow(*window);
+        if (bench) {
+            bench->Print(o.scene);
+            if (bench->failed()) status = 2;
+        } else if (window) {
+            RememberWindow(*window);
+        }
         if (!o.dumpScene.empty()) {
             std::string why;
             if (!engine::WriteSceneTree(engine::SceneManager::GetActiveScene(), o.dumpScene, &why))

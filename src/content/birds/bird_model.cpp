@@ -24,8 +24,11 @@ namespace {
 engine::Material* BirdMaterial() {
     auto& assets = engine::World::current().assets();
     if (auto* m = assets.Find<engine::Material>("BirdModel")) return m;
-    // White: the vertex colours carry the bird's colours.
-    return engine::Material::Create("BirdModel", engine::Shader::Find("Standard"));
+    // White: the vertex colours carry the bird's colours. Every part is closed (lofted bodies,
+    // wings as double-sided plates), so back faces are culled.
+    auto* m = engine::Material::Create("BirdModel", engine::Shader::Find("Standard"));
+    m->SetCull(engine::CullMode::Back);
+    return m;
 }
 
 std::string Hex(const engine::Color& c) {

@@ -599,7 +599,7 @@ void AddPerches(LowPolyMesh& m, int tiers, engine::RandomStream& rng) {
     auto log = [&](const Vector3& from, const Vector3& to, float r0, float r1, const Color& c) {
         const Vector3 along = to - from;
         LowPolyMesh piece;
-        world::AddFrustum(piece, {0, 0, 0}, r0, r1, along.magnitude(), 6, world::Jitter(c, rng), c);
+        world::AddFrustum(piece, {0, 0, 0}, r0, r1, along.magnitude(), 6, world::Jitter(c, rng), c, 0, true);
         m.Append(piece, engine::Matrix4x4::TRS(from, Quaternion::LookRotation(along) * Quaternion::Euler(90, 0, 0), Vector3::one));
     };
     const Vector3 top = TierCentre(tiers - 1);
@@ -860,6 +860,9 @@ void BuildLevelSelectScene(engine::Scene) {
         regions[r].terrain = world::BuildTerrain(regions[r].style, regions[r].course, 11 + r);
         regions[r].terrain->name = std::string("Terrain_") + regions[r].name;
         regions[r].terrain->transform().SetParent(&map->transform(), true);
+        // The regions meet on the map, where one's rim is seen from outside, from behind.
+        for (auto* ground : regions[r].terrain->GetComponentsInChildren<engine::MeshRenderer>())
+            if (ground->sharedMaterial() == world::VertexLitMaterial()) ground->SetSharedMaterial(world::TwoSidedVertexLitMaterial());
         KeepRiverInside(regions[r]);
     }
 

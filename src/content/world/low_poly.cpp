@@ -77,8 +77,16 @@ Vector3 Around(const Vector3& base, float radius, float angleDegrees, float y) {
 }  // namespace
 
 void AddFrustum(LowPolyMesh& m, const Vector3& base, float r0, float r1, float height, int sides, const Color& side,
-                const Color& cap, float twist) {
+                const Color& cap, float twist, bool bottomCap) {
     sides = std::max(sides, 3);
+    if (bottomCap) {
+        // Fanned from one rim corner: two triangles fewer than from the centre.
+        const Vector3 above = base + Vector3{0, height, 0}, first = Around(base, r0, twist, 0);
+        for (int i = 1; i + 1 < sides; ++i) {
+            const float a0 = twist + 360.f * i / sides, a1 = twist + 360.f * (i + 1) / sides;
+            m.OutwardTriangle(first, Around(base, r0, a0, 0), Around(base, r0, a1, 0), above, Shade(side, 0.8f));
+        }
+    }
     const Vector3 inside = base + Vector3{0, height * 0.4f, 0};
     const Vector3 top = base + Vector3{0, height, 0};
     for (int i = 0; i < sides; ++i) {
@@ -99,13 +107,7 @@ void AddFrustum(LowPolyMesh& m, const Vector3& base, float r0, float r1, float h
 
 void AddPrism(LowPolyMesh& m, const Vector3& base, float radius, float height, int sides, const Color& side,
               const Color& cap, bool bottomCap, float twist) {
-    AddFrustum(m, base, radius, radius, height, sides, side, cap, twist);
-    if (!bottomCap) return;
-    const Vector3 above = base + Vector3{0, height, 0};
-    for (int i = 0; i < sides; ++i) {
-        const float a0 = twist + 360.f * i / sides, a1 = twist + 360.f * (i + 1) / sides;
-        m.OutwardTriangle(base, Around(base, radius, a0, 0), Around(base, radius, a1, 0), above, cap);
-    }
+    AddFrustum(m, base, radius, radius, height, sides, side, cap, twist, bottomCap);
 }
 
 void AddBlob(LowPolyMesh& m, const Vector3& center, const Vector3& radii, int detail, float roughness,

@@ -51,9 +51,10 @@ engine::Color Desaturate(const engine::Color& c, float amount);
 // A vertical prism (cylinder) from `base` up by `height`, with top and (optionally) bottom caps.
 void AddPrism(LowPolyMesh& m, const engine::Vector3& base, float radius, float height, int sides,
               const engine::Color& side, const engine::Color& cap, bool bottomCap = false, float twistDegrees = 0);
-// A tapered prism: bottom radius r0, top radius r1 (r1 = 0 makes a cone with no top cap).
+// A tapered prism: bottom radius r0, top radius r1 (r1 = 0 makes a cone with no top cap). Without
+// `bottomCap` it is open underneath: only for shapes standing on the ground or on a wider one.
 void AddFrustum(LowPolyMesh& m, const engine::Vector3& base, float r0, float r1, float height, int sides,
-                const engine::Color& side, const engine::Color& cap, float twistDegrees = 0);
+                const engine::Color& side, const engine::Color& cap, float twistDegrees = 0, bool bottomCap = false);
 // A lumpy ellipsoid: a subdivided octahedron (32 facets at detail 1, 128 at 2) with each corner
 // pushed out or in by up to `roughness` of its radius. Colours per facet from `color` jittered.
 void AddBlob(LowPolyMesh& m, const engine::Vector3& center, const engine::Vector3& radii, int detail, float roughness,

@@ -19,7 +19,8 @@ void AddConifer(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rn
     float twist = rng.Range(0.f, 60.f);
     for (int i = 0; i < 3; ++i) {
         const Tier& t = tiers[i];
-        AddFrustum(m, {0, t.y, 0}, t.r, 0, t.h, 6, Shade(leaves, 0.9f + 0.07f * i), leaves, twist);
+        // Each tier overhangs the trunk or the tier below: closed underneath.
+        AddFrustum(m, {0, t.y, 0}, t.r, 0, t.h, 6, Shade(leaves, 0.9f + 0.07f * i), leaves, twist, true);
         twist += 30;
     }
 }
@@ -88,7 +89,7 @@ void AddHoodoo(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng
         r = top;
     }
     // A cap stone, wider than the neck below it.
-    AddFrustum(m, {0, y, 0}, r * 1.5f, r * 1.2f, 1.2f, 6, Jitter(Shade(g.rock, 0.9f), rng), g.crest, twist);
+    AddFrustum(m, {0, y, 0}, r * 1.5f, r * 1.2f, 1.2f, 6, Jitter(Shade(g.rock, 0.9f), rng), g.crest, twist, true);
 }
 
 void AddMesa(LowPolyMesh& m, const GroundPalette& g, engine::RandomStream& rng) {

@@ -24,7 +24,15 @@ engine::Material* Shared(const char* name, const char* shader, const engine::Col
 void Plain(engine::Material&) {}
 }  // namespace
 
-engine::Material* VertexLitMaterial() { return Shared("World/VertexLit", "Standard", engine::Color::white, Plain); }
+engine::Material* VertexLitMaterial() {
+    // Closed shapes and ground seen from above: their back faces never show.
+    return Shared("World/VertexLit", "Standard", engine::Color::white,
+                  [](engine::Material& m) { m.SetCull(engine::CullMode::Back); });
+}
+
+engine::Material* TwoSidedVertexLitMaterial() {
+    return Shared("World/VertexLitTwoSided", "Standard", engine::Color::white, Plain);
+}
 
 engine::Material* SoftTransparentMaterial() {
     return Shared("World/SoftTransparent", "Standard", {0.96f, 0.97f, 1, 0.88f}, [](engine::Material& m) {

@@ -7,8 +7,11 @@ class Material;
 
 namespace content::world {
 
-// Lit, vertex-coloured, white: terrain, trees, rocks and most props.
+// Lit, vertex-coloured, white: terrain, trees, rocks and most props. Back faces are culled, so
+// what draws with it must be closed (or seen from one side only, as the ground is).
 engine::Material* VertexLitMaterial();
+// The same, drawn and lit on both sides: for ground seen from beyond its edge.
+engine::Material* TwoSidedVertexLitMaterial();
 // Lit and vertex-coloured but see-through (alpha from the material colour): clouds, smoke rings.
 engine::Material* SoftTransparentMaterial();
 // The smoke boost rings: see-through, glowing a little.

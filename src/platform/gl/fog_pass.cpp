@@ -22,10 +22,10 @@ void UniformMat(GlProgram& p, const char* name, const Matrix4x4& m) {
 }
 }  // namespace
 
-GlProgram* SceneRenderer::ForwardFogProgram(int base, const FogPassSettings& fog, bool perVertex) {
+GlProgram* SceneRenderer::ForwardFogProgram(int base, const FogPassSettings& fog, bool perVertex, bool oneSided) {
     const int law = fog.mode == 1 ? 0 : fog.mode == 2 ? 1 : 2;
     const int dist = fog.useWSDistance ? 1 : 0, ramp = RampOf(fog).linear ? 1 : 0;
-    const int key = base | law << 2 | dist << 4 | ramp << 5 | int(perVertex) << 6;
+    const int key = base | law << 2 | dist << 4 | ramp << 5 | int(perVertex) << 6 | int(oneSided) << 7;
     auto& [p, tried] = programs_->forwardFog[key];
     if (!tried) {
         tried = true;
@@ -35,6 +35,7 @@ GlProgram* SceneRenderer::ForwardFogProgram(int base, const FogPassSettings& fog
         if (ramp) defines.push_back("FOG_RAMP");
         if (perVertex) defines.push_back("FOG_PER_VERTEX");
         if (base == 1) defines.push_back("UNLIT");
+        if (oneSided) defines.push_back("ONE_SIDED");
         if (base == 2) defines.push_back("FAR_PLANE");
         std::string why;
         const bool ok = base == 2 ? p.Load("fullscreen", "sky", defines, &why) : p.Load("standard", "standard", defines, &why);

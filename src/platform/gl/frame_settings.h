@@ -45,6 +45,9 @@ struct DepthOfFieldPassSettings {
 struct EffectSettings {
     FogPassSettings fog;
     DepthOfFieldPassSettings depthOfField;
+    // Materials that ask for it (Material::cull) leave out faces turned away from the camera.
+    // Off draws every mesh two-sided, as a reference to compare pictures against.
+    bool faceCulling = true;
 };
 
 // Counters of the last frame drawn (scene and UI).

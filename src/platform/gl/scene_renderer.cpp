@@ -121,6 +121,8 @@ bool SceneRenderer::EnsureResources() {
     Programs& p = *programs_;
     std::string why;
     bool ok = p.lit.Load("standard", "standard", {}, &why) && p.unlit.Load("standard", "standard", {"UNLIT"}, &why) &&
+              p.litOneSided.Load("standard", "standard", {"ONE_SIDED"}, &why) &&
+              p.unlitOneSided.Load("standard", "standard", {"UNLIT", "ONE_SIDED"}, &why) &&
               p.tunnel.Load("tunnel", "tunnel", {}, &why) && p.sky.Load("fullscreen", "sky", {"FAR_PLANE"}, &why) &&
               p.dof.Load("fullscreen", "depth_of_field", {}, &why) && p.sprite.Load("sprite", "sprite", {}, &why) &&
               p.particle.Load("sprite", "sprite", {"SOFT_DISC"}, &why) && p.ui.Load("ui", "ui", {}, &why);
@@ -194,6 +196,7 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
     stats = {};
     if (!EnsureResources()) return;
     time_ = Time::timeAsDouble;
+    faceCulling_ = effects.faceCulling;
     const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
     frameWidth_ = w;
     frameHeight_ = h;
@@ -255,7 +258,7 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
         const float dist = (b.center - eye).magnitude();
         if (cpuBuilt) {
             const Material* m = mats.empty() ? nullptr : mats[0];
-            transparent_.push_back({r, m, -1, m ? std::max(m->renderQueue(), 3000) : 3000, dist, nullptr, 0});
+            transparent_.push_back({r, m, -1, m ? std::max(m->renderQueue(), 3000) : 3000, dist, nullptr, 0, 0});
             continue;
         }
         auto* filter = r->GetComponent<MeshFilter>();
@@ -266,20 +269,27 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
             const Material* m = s < int(mats.size()) ? mats[s] : (mats.empty() ? nullptr : mats.back());
             const int queue = m ? m->renderQueue() : RenderQueue::Geometry;
             const bool transparent = queue >= kTransparentFrom;
-            GlProgram* prog = IsTunnel(m) ? &programs_->tunnel : IsUnlit(m) ? &programs_->unlit : &programs_->lit;
+            const bool tunnel = IsTunnel(m), unlit = !tunnel && IsUnlit(m);
+            // See-through surfaces show their far side through the near one: never culled.
+            const int cull = faceCulling_ && m && !transparent && !tunnel ? int(m->cull()) : 0;
+            const bool oneSided = cull == int(CullMode::Back);
+            GlProgram* prog = tunnel ? &programs_->tunnel
+                              : unlit ? (oneSided ? &programs_->unlitOneSided : &programs_->unlit)
+                                      : (oneSided ? &programs_->litOneSided : &programs_->lit);
             // Opaque objects take the fog in their own shader. The tunnel's has none: a tunnel
             // material put in the opaque queue is drawn unfogged.
-            if (forwardFog && !transparent && prog != &programs_->tunnel)
-                if (GlProgram* fogged = ForwardFogProgram(prog == &programs_->unlit ? 1 : 0, *forwardFog,
-                                                          FogPerVertex(*mesh, *r, *forwardFog)))
+            if (forwardFog && !transparent && !tunnel)
+                if (GlProgram* fogged = ForwardFogProgram(unlit ? 1 : 0, *forwardFog,
+                                                          FogPerVertex(*mesh, *r, *forwardFog), oneSided))
                     prog = fogged;
-            (transparent ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog, 0});
+            (transparent ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog, 0, cull});
         }
     }
     // Opaque: by queue, then program and material to save state changes, then front to back.
     std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.program != b.program) return a.program < b.program;
+        if (a.cull != b.cull) return a.cull < b.cull;
         if (a.material != b.material) return a.material < b.material;
         return a.distance < b.distance;
     });
@@ -408,6 +418,13 @@ void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
     const GpuMesh& g = cache_.Mesh(*MeshOf(*d.renderer));
     if (d.submesh >= int(g.submeshes.size()) || g.submeshes[d.submesh].count == 0) return;
     const Matrix4x4 model = d.renderer->transform().localToWorldMatrix();
+    if (d.cull) {
+        // A mirroring transform turns clockwise triangles anticlockwise on screen.
+        const float* m = model.m;
+        const float det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+                          m[8] * (m[1] * m[6] - m[2] * m[5]);
+        glFrontFace(det < 0 ? GL_CCW : GL_CW);
+    }
     UniformMat(p, "uModel", model);
     const Matrix4x4 n = model.inverse().transpose();
     const float n3[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
@@ -426,8 +443,9 @@ void SceneRenderer::DrawOpaque(const Camera& cam, const FogPassSettings* fog) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // procedural meshes are not all closed
-    glFrontFace(GL_CW);       // meshes wind clockwise seen from the front
+    glFrontFace(GL_CW);  // meshes wind clockwise seen from the front
+    // Only materials of closed meshes ask for culling: procedural meshes are not all closed.
+    int culling = -1;
     const GlProgram* current = nullptr;
     for (const Draw& d : opaque_) {
         if (d.program != current) {
@@ -435,8 +453,15 @@ void SceneRenderer::DrawOpaque(const Camera& cam, const FogPassSettings* fog) {
             SetCameraUniforms(*d.program, cam, fog);
             current = d.program;
         }
+        if (d.cull != culling) {
+            culling = d.cull;
+            if (culling == 0) glDisable(GL_CULL_FACE);
+            else glEnable(GL_CULL_FACE), glCullFace(culling == int(CullMode::Front) ? GL_FRONT : GL_BACK);
+        }
         DrawMesh(d, cam, *d.program);
     }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
 }
 
 void SceneRenderer::DrawTransparent(const Camera& cam) {

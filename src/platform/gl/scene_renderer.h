@@ -45,6 +45,7 @@ private:
         float distance;
         GlProgram* program;
         int order;  // place in the gathered list, the last sorting key of transparent draws
+        int cull;   // CullMode of the draw: 0 both faces, 1 front faces left out, 2 back faces
     };
     struct SpriteVertex {
         float x, y, z, r, g, b, a, u, v;
@@ -64,7 +65,8 @@ private:
     void SetFogUniforms(GlProgram& p, const Camera& camera, const FogPassSettings& fog);
     // The forward-fogged variant of lit (0), unlit (1) or sky (2) for `fog`, built when first used;
     // `perVertex`: the fog worked out at the vertices (see FogPerVertex).
-    GlProgram* ForwardFogProgram(int base, const FogPassSettings& fog, bool perVertex);
+    // `oneSided`: lit for front faces only (meshes drawn with their back faces culled).
+    GlProgram* ForwardFogProgram(int base, const FogPassSettings& fog, bool perVertex, bool oneSided = false);
     // Whether `mesh` drawn by `renderer` is fine enough for `fog` to be worked out at its vertices
     // and interpolated, no pixel off by more than about two steps of 8-bit colour.
     bool FogPerVertex(const Mesh& mesh, const Renderer& renderer, const FogPassSettings& fog);
@@ -98,6 +100,7 @@ private:
     FontAtlas font_;
     bool resourcesTried_ = false, resourcesOk_ = false;
     int width_ = 0, height_ = 0;  // of the offscreen targets
+    bool faceCulling_ = true;
     int frameWidth_ = 1, frameHeight_ = 1;
     const Texture2D* rampTexture_ = nullptr;
     uint64_t rampVersion_ = 0;
@@ -133,6 +136,7 @@ private:
 // The shader programs of a frame (shared by the scene and UI passes).
 struct SceneRenderer::Programs {
     GlProgram lit, unlit, tunnel, sky, dof, sprite, particle, ui;
+    GlProgram litOneSided, unlitOneSided;  // for back-face culled meshes
     // Variants built when first used, by a key of their keywords: the full-screen fog and the
     // forward-fogged lit, unlit and sky shaders.
     struct Variant {

@@ -17,6 +17,17 @@ int Material::MainTexId() {
     return id;
 }
 
+int Material::CullId() {
+    static const int id = Shader::PropertyToID("_Cull");
+    return id;
+}
+
+CullMode Material::cull() const {
+    if (!props_.Has(CullId())) return CullMode::Off;
+    const int v = props_.GetInt(CullId());
+    return v == 1 ? CullMode::Front : v == 2 ? CullMode::Back : CullMode::Off;
+}
+
 Material::Material() { props_.SetColor(ColorId(), Color::white); }
 
 Material::Material(Shader* shader) : shader_(shader) {

@@ -24,6 +24,10 @@ namespace engine {
 class Shader;
 class Texture;
 
+// Which faces of an opaque mesh the renderer leaves out. Kept as the int property "_Cull", so
+// copies, instances and storm variants carry it along with the other values.
+enum class CullMode { Off = 0, Front = 1, Back = 2 };
+
 class Material : public Asset {
 public:
     // A material without a shader (the renderer's fallback draws it); its "_Color" starts white.
@@ -91,6 +95,12 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const { return props_.IsKeywordEnabled(keyword); }
     const std::set<std::string, std::less<>>& shaderKeywords() const { return props_.keywords(); }
 
+    // Off (both faces drawn and lit) unless set: Back suits closed meshes whose triangles wind
+    // clockwise seen from outside; they are then lit on their front faces only, which is cheaper.
+    // Transparent materials always draw both faces.
+    CullMode cull() const;
+    void SetCull(CullMode mode) { SetInt(CullId(), static_cast<int>(mode)); }
+
     // The shader's queue (2000 without a shader) unless overridden; -1 returns to the shader's.
     int renderQueue() const;
     void SetRenderQueue(int queue) { renderQueueOverride_ = queue < 0 ? -1 : queue; ++version_; }
@@ -108,6 +118,7 @@ public:
 
     static int ColorId();
     static int MainTexId();
+    static int CullId();
 
 private:
     Shader* shader_ = nullptr;

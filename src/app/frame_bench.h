@@ -1,0 +1,70 @@
+#pragma once
+// FrameBench: --bench-frames. It times rendered frames of one scene state and prints a BENCH line.
+//
+// The chase state (the default) presses the level introduction's Play button itself unless a pilot
+// plays, lets the first second of the chase pass (uploads, shader builds, the opening ease of the
+// time scale), then times N frames. The intro state times the introduction panel after a warm-up.
+// Each frame is timed from the start of its step to the end of the GPU work (glFinish after the
+// swap), so the work the driver defers counts too. The game runs on a simulated 60 fps clock, so
+// every run draws the same frames however fast the machine is. cpu_ms is the process's CPU time per
+// measured frame over all its threads (the driver's too): steadier than wall time on a busy
+// machine. Where the driver has pipeline statistics, the line adds the primitives that reached the
+// clipper and those it kept, and the fragments shaded, per frame: counted on every eighth frame,
+// which is then left out of the timing (the counting costs the driver time of its own).
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/gl/frame_settings.h"
+
+namespace app {
+
+enum class BenchState { Chase, Intro };
+
+class FrameBench {
+public:
+    static constexpr int kIntroWarmUpFrames = 120;
+    static constexpr double kChaseSettleSeconds = 1.0;
+    static constexpr double kGiveUpSeconds = 60;  // no chase by then: the scene has none
+    static constexpr int kWidth = 540, kHeight = 1140;
+    // Measured as the most expensive scene to draw.
+    static constexpr const char* kDefaultScene = "Jungle_2";
+
+    // `pressPlay`: start the chase from the introduction panel (false when a pilot does).
+    FrameBench(int frames, BenchState state, bool pressPlay);
+    ~FrameBench();
+
+    bool done() const { return failed_ || static_cast<int>(ms_.size()) >= frames_; }
+    bool failed() const { return failed_; }
+    // The frame about to be stepped is the last one timed (for a screenshot of it).
+    bool lastFrame() const { return timing_ && !StatisticsFrame() && static_cast<int>(ms_.size()) + 1 == frames_; }
+    void BeginFrame();
+    // After the frame's swap: stop its clock, then look at the scene to decide what comes next.
+    void EndFrame(const engine::FrameStats& stats);
+    void Print(const std::string& scene);
+
+private:
+    void Advance();  // the warm-up's next step, between frames
+    static constexpr int kStatisticsEvery = 8;
+    bool StatisticsFrame() const;
+    void BeginQueries();
+    void EndQueries();
+
+    int frames_;
+    BenchState state_;
+    bool pressPlay_;
+    bool timing_ = false, failed_ = false;
+    int introFrames_ = 0;
+    double chaseSince_ = -1;  // unscaled time the chase was first seen running
+    double lastPress_ = -10;
+    std::vector<double> ms_;
+    double draws_ = 0, triangles_ = 0, cpuStart_ = 0;
+    std::chrono::steady_clock::time_point start_;
+    // Pipeline statistics queries: submitted primitives, kept by the clipper, fragments shaded.
+    bool statistics_ = false;
+    unsigned queries_[3] = {0, 0, 0};
+    double submitted_ = 0, clipped_ = 0, fragments_ = 0;
+    int timedSteps_ = 0, statisticsFrames_ = 0;
+};
+
+}  // namespace app
