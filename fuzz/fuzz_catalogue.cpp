@@ -28,13 +28,9 @@ const std::string& ShippedBirdKinds() {
     return text;
 }
 
-const std::vector<std::string>& KnownScenes() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const auto& [name, builder] : content::SceneBuilders()) out.push_back(name);
-        return out;
-    }();
-    return names;
+// Menu scenes are code; a Level entry names a chase level's course.
+bool CanBuild(const std::string& scene, bool isLevel) {
+    return isLevel ? !scene.empty() : content::MenuSceneBuilders().count(scene) > 0;
 }
 
 void LevelDescriptors(const std::string& text) {
@@ -42,7 +38,7 @@ void LevelDescriptors(const std::string& text) {
     std::string error;
     FUZZ_CHECK(content::LoadBirdKinds(ShippedBirdKinds(), "assets/birds.json", kinds, error), error.c_str());
     std::vector<ZorlanLevel*> levels;
-    if (!content::LoadLevelDescriptors(text, "assets/levels.json", KnownScenes(), levels, error)) {
+    if (!content::LoadLevelDescriptors(text, "assets/levels.json", CanBuild, levels, error)) {
         FUZZ_CHECK(error.rfind("assets/levels.json: ", 0) == 0, "a refusal names the file");
         return;
     }
@@ -52,8 +48,7 @@ void LevelDescriptors(const std::string& text) {
         FUZZ_CHECK(level != nullptr, "every descriptor is an asset");
         FUZZ_CHECK(names.insert(level->name).second, "descriptor names are unique");
         const std::string scene = level->sceneName();
-        FUZZ_CHECK(std::find(KnownScenes().begin(), KnownScenes().end(), scene) != KnownScenes().end(),
-                   "every descriptor names a scene the game builds");
+        FUZZ_CHECK(CanBuild(scene, level->type == ZorlanLevel::Type::Level), "every descriptor names a scene the game builds");
         FUZZ_CHECK(!level->next || loaded.count(level->next), "next names a loaded descriptor");
         for (const auto* list : {&level->birds, &level->requiredBirds})
             for (const BirdData* bird : *list) FUZZ_CHECK(bird != nullptr, "level birds are known kinds");

@@ -394,6 +394,13 @@ void AutoplayPilot::Steer(engine::InputState& state) {
 
 void AutoplayPilot::Swipe(double now) {
     ChaserPlayer* player = ChaserPlayer::main.get().get();
+    // A ring waits for its swipe: answer it the way it asks.
+    if (player && (player->waitForBoost || player->waitForTrick)) {
+        if (now - lastSwipe_ < 0.35) return;
+        lastSwipe_ = now;
+        engine::DesktopGestureSensor::Current().QueueSwipe(player->waitForBoostIsDirectional == SwipeDir::Left ? -1 : +1);
+        return;
+    }
     if (!player || !player->splineRig || !player->_boostDataSO) return;
     const SOTunnelZones& zones = *player->_boostDataSO;
     if (player->isBoosting() || player->isGlobalSpeedTricking) {

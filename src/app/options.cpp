@@ -102,6 +102,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--dump-scene", o.dumpScene,
                    "At the end of the run, write the active scene's object tree to FILE as JSON (each object's "
                    "path, active flag and component types)");
+    cli.add_option("--check-level", o.checkLevel,
+                   "Check the course FILE (and its assets/levels.json entry) as the game loads it, print every "
+                   "problem and exit: 0 when there is none, 2 otherwise");
     try {
         cli.parse(argc, argv);
         o.simulatedClock = fps->count() > 0;

@@ -28,6 +28,7 @@ struct Options {
     std::string audioDump;   // a WAV file that gets everything the mixer plays
     int benchFrames = 0;     // > 0: time this many frames after a warm-up, print a BENCH line, exit
     std::string benchState = "chase";  // what --bench-frames times: "chase" or "intro" (the level's panel)
+    std::string checkLevel;  // a course file to check; the game does not start
 };
 
 // Parses argv. Returns an exit status when the program should stop at once (--help, --version,

@@ -16,6 +16,7 @@
 
 #include "content/content.h"
 #include "content/host_audio.h"
+#include "content/level_check.h"
 #include "content/scenes/scenes.h"
 #include "platform/android/desktop_gesture_sensor.h"
 #include "platform/audio/audio_system.h"
@@ -132,9 +133,20 @@ bool Finished(const Options& o) {
     return o.seconds >= 0 && engine::Time::unscaledTimeAsDouble >= o.seconds - 1e-9;
 }
 
+// --check-level: no window, no sound, no frame; the messages go to the error stream.
+int CheckLevel(const Options& o) {
+    engine::World world(std::make_unique<engine::SimulatedClock>(1.0 / 60), o.seed);
+    std::vector<std::string> messages;
+    const bool ok = content::CheckLevelFile(o.checkLevel, messages);
+    for (const std::string& m : messages) std::cerr << m << "\n";
+    if (ok) std::cout << o.checkLevel << ": ok\n";
+    return ok ? 0 : 2;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
+    if (!options.checkLevel.empty()) return CheckLevel(options);
     Options o = options;
     if (o.benchFrames > 0) {
         if (o.headless) return Fail("--bench-frames measures rendered frames: it needs a window, not --headless");

@@ -17,3 +17,9 @@ std::string_view ToString(AudioEvent e) {
     const auto index = static_cast<int32_t>(e);
     return index >= 0 && index < kAudioEventCount ? kNames[static_cast<size_t>(index)] : std::string_view{};
 }
+
+std::optional<AudioEvent> AudioEventFromString(std::string_view name) {
+    for (int32_t i = 0; i < kAudioEventCount; ++i)
+        if (kNames[static_cast<size_t>(i)] == name) return static_cast<AudioEvent>(i);
+    return std::nullopt;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // AudioEvent: the game's named sounds. Each value's name is the name of the sound group it plays.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 enum class AudioEvent : int32_t {
@@ -40,3 +41,5 @@ inline constexpr int kAudioEventCount = 29;
 
 // The sound group name of `e` ("Bush_Rustle", …, "NULL"); empty for a value outside the table.
 std::string_view ToString(AudioEvent e);
+// The event whose sound group is named `name`; none for a name outside the table.
+std::optional<AudioEvent> AudioEventFromString(std::string_view name);

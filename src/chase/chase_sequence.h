@@ -62,6 +62,11 @@ public:
     // Loses the chase at a checkpoint that wanted `requiredBirds` in the flock and saw `flockCount`.
     void FailCheckpoint(int requiredBirds, int flockCount);
     void FailCheckpoint();
+    // Waits for a swipe `dir` (Omni: either way), or for a trick. A tutorial wait stops the world
+    // until the swipe, for at most kTutorialWaitLimit real seconds; a wait in play runs on for
+    // kWaitInPlay seconds. The player's matching swipe, from any input, ends it in success.
+    static constexpr float kWaitInPlay = 3;
+    static constexpr float kTutorialWaitLimit = 30;
     void QuicktimeWaitForSwipe(SwipeDir dir, bool tutorial);
     void QuicktimeWaitForTrick(SwipeDir dir, bool tutorial);
     void SpeedAnticipationAnimation();
@@ -84,6 +89,7 @@ private:
     void DebugShortcuts();
     engine::Routine WinRoutine();
     engine::Routine FailRoutine(std::string reason);
+    bool WaitGoesOn(float& left, float& realLeft, bool tutorial, bool pending) const;
     engine::Routine SwipeWaitRoutine(bool tutorial);
     engine::Routine TrickWaitRoutine(bool tutorial);
 

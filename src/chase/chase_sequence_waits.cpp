@@ -67,19 +67,29 @@ void ChaseSequence::QuicktimeWaitForSwipe(SwipeDir dir, bool tutorial) {
     StartRoutine(SwipeWaitRoutine(tutorial));
 }
 
-void ChaseSequence::QuicktimeWaitForTrick(SwipeDir, bool tutorial) { StartRoutine(TrickWaitRoutine(tutorial)); }
+void ChaseSequence::QuicktimeWaitForTrick(SwipeDir dir, bool tutorial) {
+    if (player) player->waitForBoostIsDirectional = dir;
+    StartRoutine(TrickWaitRoutine(tutorial));
+}
+
+// A wait ends when the player swipes the way it asks (ChaserPlayer::Swipe answers it, whatever
+// the swipe came from), or when it runs out: a wait in play lasts kWaitInPlay seconds of game
+// time; a tutorial wait holds the world still for at most kTutorialWaitLimit real seconds.
+bool ChaseSequence::WaitGoesOn(float& left, float& realLeft, bool tutorial, bool pending) const {
+    if (!pending || !player) return false;
+    left -= engine::Time::deltaTime;
+    if (tutorial) realLeft -= engine::Time::unscaledDeltaTime;
+    return tutorial ? realLeft > 0 : left > 0;
+}
 
 engine::Routine ChaseSequence::SwipeWaitRoutine(bool tutorial) {
     EnteredSwipeZone.Invoke();
     chase_host::ShowFartZone();
-    float timeLeft = tutorial ? 12000.f : 3.f;
+    float timeLeft = kWaitInPlay, realLeft = kTutorialWaitLimit;
     timescaleTarget = tutorial ? 0.f : 1.f;
     if (player) player->waitForBoost = true;
-    while (timeLeft > 0 && player && player->waitForBoost) {
-        timeLeft -= engine::Time::deltaTime;
-        co_await NextFrame();
-    }
-    if (timeLeft > 0) {
+    while (WaitGoesOn(timeLeft, realLeft, tutorial, player && player->waitForBoost)) co_await NextFrame();
+    if (player && !player->waitForBoost) {
         Swiped.Invoke();
         AudioMan::Play(AudioEvent::FartCloud_Success);
     }
@@ -91,14 +101,11 @@ engine::Routine ChaseSequence::SwipeWaitRoutine(bool tutorial) {
 
 engine::Routine ChaseSequence::TrickWaitRoutine(bool tutorial) {
     chase_host::ShowFartZone();
-    float timeLeft = tutorial ? 12000.f : 3.f;
+    float timeLeft = kWaitInPlay, realLeft = kTutorialWaitLimit;
     timescaleTarget = tutorial ? 0.f : 1.f;
     if (player) player->waitForTrick = true;
-    while (timeLeft > 0 && player && player->waitForTrick) {
-        timeLeft -= engine::Time::deltaTime;
-        co_await NextFrame();
-    }
-    if (timeLeft > 0) AudioMan::Play(AudioEvent::TrickCloud_Success);
+    while (WaitGoesOn(timeLeft, realLeft, tutorial, player && player->waitForTrick)) co_await NextFrame();
+    if (player && !player->waitForTrick) AudioMan::Play(AudioEvent::TrickCloud_Success);
     if (player) player->waitForTrick = false;
     timescaleTarget = 1;
     if (tutorial) chase_host::DeactivateMenus();

@@ -39,10 +39,15 @@ void ChaserPlayer::OnSwipeLeft() { Swipe(false); }
 void ChaserPlayer::OnSwipeRight() { Swipe(true); }
 
 void ChaserPlayer::Swipe(bool right) {
-    // A swipe outside the roll zone, during a boost or the wrong way only rolls the bird halfway.
     const SwipeDir side = right ? SwipeDir::Right : SwipeDir::Left;
-    const SwipeDir wanted = _boostDataSO ? _boostDataSO->_dir : SwipeDir::Omni;
-    const bool valid = isInRollZone && !isBoosting() && !isGlobalSpeedTricking && (wanted == side || wanted == SwipeDir::Omni);
+    // A ring's wait is answered by the swipe it asks for wherever the bird is, boosting or not: a
+    // tutorial wait holds the world still, so nothing else would end it.
+    const bool answersWait = (waitForBoost || waitForTrick) &&
+                             (waitForBoostIsDirectional == side || waitForBoostIsDirectional == SwipeDir::Omni);
+    const SwipeDir wanted = answersWait ? waitForBoostIsDirectional : _boostDataSO ? _boostDataSO->_dir : SwipeDir::Omni;
+    // Otherwise a swipe outside the roll zone, during a boost or the wrong way only rolls the bird halfway.
+    const bool valid = answersWait ||
+                       (isInRollZone && !isBoosting() && !isGlobalSpeedTricking && (wanted == side || wanted == SwipeDir::Omni));
     if (!valid) {
         if (birdAnim) birdAnim->DoHalfRoll(right);
         return;
@@ -58,7 +63,7 @@ void ChaserPlayer::Swipe(bool right) {
         if (birdAnim) birdAnim->DoBurstFX();
     }, 0.05f);
     // A trick tunnel grants the speed window only; an ordinary one a fuelled boost.
-    if (_boostDataSO && _boostDataSO->_isTrick) {
+    if (answersWait ? waitForTrick : _boostDataSO && _boostDataSO->_isTrick) {
         GlobalSpeedTrick();
     } else {
         SpeedTrick();

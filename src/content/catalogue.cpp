@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include "audio/music_track.h"
+#include "content/birds/bird_shapes.h"
 #include "levels/bird_data.h"
 #include "levels/zorlan_level.h"
 #include "platform/core/world.h"
@@ -54,6 +56,17 @@ bool Optional(const json& entry, const char* key, T& field, const char* expected
     return true;
 }
 
+std::string MusicNames() {
+    std::string names;
+    for (const MusicTrack* track : MusicTrack::all())
+        if (track != &MusicTrack::None) names += (names.empty() ? "" : ", ") + track->id;
+    return names;
+}
+
+bool IsAmbienceName(const std::string& name) {
+    return name == "forest" || name == "canyon" || name == "jungle" || name == "storm";
+}
+
 }  // namespace
 
 bool LoadBirdKinds(const std::string& text, const std::string& fileName, std::vector<BirdData*>& out, std::string& error) {
@@ -76,6 +89,8 @@ bool LoadBirdKinds(const std::string& text, const std::string& fileName, std::ve
         bird->name = id;
         if (!Optional(entry, "boss", bird->isBoss, "true or false", e, where)) return false;
         if (!Optional(entry, "model", bird->model, "a string", e, where)) return false;
+        if (entry.contains("model") && !birds::HasShape(bird->model))
+            return e.Fail(where + ".model", "no bird model '" + bird->model + "' (" + birds::ShapeNames() + ")");
         if (!Optional(entry, "icon", bird->icon, "a string", e, where)) return false;
         if (!Optional(entry, "ecosystem", bird->ecosystem, "a string", e, where)) return false;
         if (!Optional(entry, "showEcosystem", bird->showEcosystem, "true or false", e, where)) return false;
@@ -90,7 +105,7 @@ bool LoadBirdKinds(const std::string& text, const std::string& fileName, std::ve
     return true;
 }
 
-bool LoadLevelDescriptors(const std::string& text, const std::string& fileName, const std::vector<std::string>& knownScenes,
+bool LoadLevelDescriptors(const std::string& text, const std::string& fileName, const SceneCheck& canBuild,
                           std::vector<ZorlanLevel*>& out, std::string& error) {
     Errors e{fileName, error};
     json j = json::parse(text, nullptr, false);
@@ -115,15 +130,15 @@ bool LoadLevelDescriptors(const std::string& text, const std::string& fileName, 
             if (!members.count(key)) return e.Fail(where + "." + key, "is not a level descriptor member");
         if (!entry.contains("scene") || !entry["scene"].is_string()) return e.Fail(where + ".scene", "must be a string");
         const std::string scene = entry["scene"];
-        if (std::find(knownScenes.begin(), knownScenes.end(), scene) == knownScenes.end())
+        std::string type = "Level";
+        if (!Optional(entry, "type", type, "\"Level\" or \"Menu\"", e, where)) return false;
+        if (type != "Level" && type != "Menu") return e.Fail(where + ".type", "must be \"Level\" or \"Menu\"");
+        if (!canBuild(scene, type == "Level"))
             return e.Fail(where + ".scene", "names no scene the game can build: '" + scene + "'");
 
         auto level = std::make_unique<ZorlanLevel>();
         level->name = name;
         level->levelScene = "Scenes/" + scene + ".scene";
-        std::string type = "Level";
-        if (!Optional(entry, "type", type, "\"Level\" or \"Menu\"", e, where)) return false;
-        if (type != "Level" && type != "Menu") return e.Fail(where + ".type", "must be \"Level\" or \"Menu\"");
         level->type = type == "Level" ? ZorlanLevel::Type::Level : ZorlanLevel::Type::Menu;
         if (!Optional(entry, "dataId", level->dataId, "a string", e, where) ||
             !Optional(entry, "skippableCutscene", level->skippableCutscene, "true or false", e, where) ||
@@ -137,6 +152,14 @@ bool LoadLevelDescriptors(const std::string& text, const std::string& fileName, 
             !Optional(entry, "ambienceStorm", level->ambienceStorm, "a string", e, where) ||
             !Optional(entry, "levelIndex", level->levelIndex, "a whole number", e, where))
             return false;
+        for (const auto& [key, value] : {std::pair<const char*, const std::string*>{"music", &level->music},
+                                         {"musicChase", &level->musicChase}})
+            if (!value->empty() && !MusicTrack::GetById(*value))
+                return e.Fail(where + "." + key, "no music track '" + *value + "' (" + MusicNames() + ")");
+        for (const auto& [key, value] : {std::pair<const char*, const std::string*>{"ambience", &level->ambience},
+                                         {"ambienceStorm", &level->ambienceStorm}})
+            if (!value->empty() && !IsAmbienceName(*value))
+                return e.Fail(where + "." + key, "no ambience '" + *value + "' (forest, canyon, jungle, storm)");
         for (const char* listKey : {"birds", "requiredBirds"}) {
             if (!entry.contains(listKey)) continue;
             const json& list = entry[listKey];

@@ -11,6 +11,7 @@
 #include "levels/zorlan_level.h"
 #include "platform/camera/camera.h"
 #include "platform/core/files.h"
+#include "platform/core/log.h"
 #include "platform/core/prefab.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
@@ -40,11 +41,14 @@ bool RegisterGame(std::string& error) {
     std::vector<BirdData*> kinds;
     if (!ReadAsset("birds.json", text, error) || !LoadBirdKinds(text, "assets/birds.json", kinds, error)) return false;
 
-    const auto& builders = SceneBuilders();
-    std::vector<std::string> known;
-    for (auto& [name, builder] : builders) known.push_back(name);
+    // Menu scenes are code; every Level entry is a chase level built from its course file.
+    const auto& menus = MenuSceneBuilders();
+    const SceneCheck canBuild = [&menus](const std::string& scene, bool isLevel) {
+        return isLevel ? !scene.empty() : menus.count(scene) > 0;
+    };
     std::vector<ZorlanLevel*> levels;
-    if (!ReadAsset("levels.json", text, error) || !LoadLevelDescriptors(text, "assets/levels.json", known, levels, error))
+    if (!ReadAsset("levels.json", text, error) ||
+        !LoadLevelDescriptors(text, "assets/levels.json", canBuild, levels, error))
         return false;
 
     // The courses are framed for the portrait phone: no window shows less of them sideways.
@@ -56,7 +60,16 @@ bool RegisterGame(std::string& error) {
     // The build list follows the descriptors' order: the boot scene comes first.
     for (ZorlanLevel* level : levels) {
         const std::string scene = level->sceneName();
-        if (engine::SceneManager::GetBuildIndexByName(scene) < 0) engine::SceneManager::AddToBuildList(scene, builders.at(scene));
+        if (engine::SceneManager::GetBuildIndexByName(scene) >= 0) continue;
+        if (auto menu = menus.find(scene); menu != menus.end()) {
+            engine::SceneManager::AddToBuildList(scene, menu->second);
+            continue;
+        }
+        // Listed but without its course: the map still shows it; loading it says what is missing.
+        if (!HasCourseFile(scene))
+            engine::Debug::LogError("assets/levels/" + scene + ".json: the course file of level '" + level->name +
+                                    "' is missing");
+        engine::SceneManager::AddToBuildList(scene, ChaseLevelBuilder(scene));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "chase/chase_wild_bird.h"
 #include "chase/chaser_player.h"
+#include "chase/wait_prompt.h"
 #include "content/ui_kit.h"
 #include "onboarding/canyon2_onboarding.h"
 #include "onboarding/forest1_onboarding.h"
@@ -157,6 +158,22 @@ bool AddOnboarding(engine::GameObject& chaseRoot, const std::string& sceneName) 
         if (player) script->_boostData = player->_boostDataSO;
     }
     return true;
+}
+
+void AddWaitPrompt(engine::GameObject& chaseRoot) {
+    engine::World::BuildScope scope;
+    engine::GameObject* root = engine::GameObject::Create("WaitPrompt", &chaseRoot.transform());
+    Transform& canvas = ui::Canvas(&root->transform(), "WaitPromptCanvas", 40)->transform();
+    auto* prompt = root->AddComponent<WaitPrompt>();
+    engine::CanvasGroup* group = Panel(canvas, "WaitPrompt_Panel", "WaitPrompt_SwipeAny", "WaitPrompt_KeysAny");
+    group->alpha = 0;
+    prompt->group = group;
+    Transform* card = group->transform().Find("WaitPrompt_PanelCard");
+    prompt->headline = card->Find("WaitPrompt_PanelText")->GetComponent<engine::Text>();
+    prompt->keys = card->Find("WaitPrompt_PanelKeys")->GetComponent<engine::Text>();
+    auto* arrows = ui::CentredRect(&group->transform(), "WaitPrompt_Arrows", {0, -300}, {1000, 200});
+    prompt->leftArrow = &Arrow(*arrows, "WaitPrompt_LeftArrow", -380, true)->gameObject();
+    prompt->rightArrow = &Arrow(*arrows, "WaitPrompt_RightArrow", 380, false)->gameObject();
 }
 
 }  // namespace content

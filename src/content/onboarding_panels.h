@@ -24,5 +24,11 @@ namespace content {
 // Adds the tutorial of `sceneName` ("Forest_1", "Forest_2", "Canyon_2") below `chaseRoot`;
 // returns false (and adds nothing) for any other scene.
 bool AddOnboarding(engine::GameObject& chaseRoot, const std::string& sceneName);
+// For a course with rings and no tutorial: the prompt a ring's wait shows (what to swipe, and how).
+//   WaitPrompt                      WaitPrompt
+//     WaitPromptCanvas              Canvas (sorting order 40)
+//       WaitPrompt_Panel            CanvasGroup: WaitPrompt_PanelText, WaitPrompt_PanelKeys,
+//                                   WaitPrompt_Arrows (WaitPrompt_LeftArrow, WaitPrompt_RightArrow)
+void AddWaitPrompt(engine::GameObject& chaseRoot);
 
 }  // namespace content

@@ -24,7 +24,7 @@ void LevelIntroductionController::Start() {
     levelName->color = engine::Color::white;
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     engine::Debug::Log(scene);
-    line2->text = engine::Localization::Current().Translate(scene + "_LevelIntro_Line2");
+    line2->text = engine::Localization::Current().Find(scene + "_LevelIntro_Line2").value_or("");
     playButton->onClick.Subscribe(this, [this] { OnClickPlayButton(); });
 }
 

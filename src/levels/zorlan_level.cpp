@@ -1,5 +1,7 @@
 #include "levels/zorlan_level.h"
 
+#include <algorithm>
+
 #include "levels/bird_data.h"
 #include "platform/services/localization.h"
 
@@ -12,7 +14,13 @@ std::string ZorlanLevel::sceneName() const {
     return path;
 }
 
-std::string ZorlanLevel::GetLocalizedName() const { return engine::Localization::Current().Translate("Level_" + sceneName() + "_Name"); }
+std::string ZorlanLevel::GetLocalizedName() const {
+    if (auto text = engine::Localization::Current().Find("Level_" + sceneName() + "_Name")) return *text;
+    // A level added by its files alone, before anyone has named it: its scene name, spaced.
+    std::string name = sceneName();
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
 
 std::string ZorlanLevel::GetLocalizedLevelNumber() const {
     return engine::Localization::Current().Translate("Level") + " " + std::to_string(levelIndex);

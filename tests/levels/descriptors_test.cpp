@@ -76,12 +76,19 @@ TEST(Catalogue, BadDataFilesAreErrorsThatNameTheEntry) {
     std::vector<BirdData*> kinds;
     std::string error;
     ASSERT_TRUE(content::LoadBirdKinds(R"([{"id": "Robin"}])", "birds.json", kinds, error)) << error;
-    const std::vector<std::string> scenes = {"A", "B"};
+    // "A" and "B" are menu scenes; any scene can be a chase level.
+    const content::SceneCheck scenes = [](const std::string& scene, bool isLevel) {
+        return isLevel || scene == "A" || scene == "B";
+    };
     struct Case {
         const char* json;
         const char* expected;
     };
-    for (Case c : {Case{R"([{"name": "A", "scene": "Nope"}])", "level 'A'.scene: names no scene"},
+    for (Case c : {Case{R"([{"name": "A", "scene": "Nope", "type": "Menu"}])", "level 'A'.scene: names no scene"},
+                   Case{R"([{"name": "A", "scene": "A", "music": "Track9"}])", "level 'A'.music: no music track 'Track9'"},
+                   Case{R"([{"name": "A", "scene": "A", "musicChase": "menu"}])", "level 'A'.musicChase: no music track"},
+                   Case{R"([{"name": "A", "scene": "A", "ambience": "desert"}])", "level 'A'.ambience: no ambience 'desert'"},
+                   Case{R"([{"name": "A", "scene": "A", "ambienceStorm": "Storm"}])", "level 'A'.ambienceStorm: no ambience"},
                    Case{R"([{"name": "A", "scene": "A", "birds": ["Dodo"]}])", "unknown bird kind 'Dodo'"},
                    Case{R"([{"name": "A", "scene": "A", "next": "Z"}])", "level 'A'.next: names no descriptor"},
                    Case{R"([{"name": "A", "scene": "A"}, {"name": "A", "scene": "B"}])", "level 'A': the name appears twice"},
@@ -99,4 +106,7 @@ TEST(Catalogue, BadDataFilesAreErrorsThatNameTheEntry) {
     error.clear();
     EXPECT_FALSE(content::LoadBirdKinds(R"([{"id": "Robin"}, {"id": "Robin"}])", "birds.json", kinds, error));
     EXPECT_NE(error.find("bird 'Robin': the id appears twice"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(content::LoadBirdKinds(R"([{"id": "Kiwi", "model": "kiwi"}])", "birds.json", kinds, error));
+    EXPECT_NE(error.find("birds.json: bird 'Kiwi'.model: no bird model 'kiwi'"), std::string::npos) << error;
 }

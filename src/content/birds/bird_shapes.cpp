@@ -101,4 +101,16 @@ const BirdShape& ShapeFor(std::string_view model) {
     return Table().front();
 }
 
+bool HasShape(std::string_view model) {
+    for (const BirdShape& s : Table())
+        if (s.model == model) return true;
+    return false;
+}
+
+std::string ShapeNames() {
+    std::string names;
+    for (const BirdShape& s : Table()) names += (names.empty() ? "" : ", ") + std::string(s.model);
+    return names;
+}
+
 }  // namespace content::birds

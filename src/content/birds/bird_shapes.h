@@ -1,6 +1,7 @@
 #pragma once
 // The proportions of each procedural bird model, in units of a model about one unit long before
 // its overall scale. BuildBirdModel reads them; tests compare them.
+#include <string>
 #include <string_view>
 
 namespace content::birds {
@@ -29,5 +30,8 @@ struct BirdShape {
 
 // The shape of a model name; an unknown name gives the songbird.
 const BirdShape& ShapeFor(std::string_view model);
+// Whether `model` names one of the shapes, and all their names ("songbird, finch, …").
+bool HasShape(std::string_view model);
+std::string ShapeNames();
 
 }  // namespace content::birds

@@ -236,7 +236,7 @@ void BuildChaseScene(const CourseFile& course, const std::string& sceneName) {
     AddSceneBasics();
     GameObject* chase = BuildChase(course);
     AddLevelPanels(*chase);
-    AddOnboarding(*chase, sceneName);
+    if (!AddOnboarding(*chase, sceneName) && !course.rings.empty()) AddWaitPrompt(*chase);
     AddChaseGestures();
     BuildCourseObstacles(course, *chase->GetComponent<ChaseSequence>()->spline);
     BuildCheckpoints(course, *chase->GetComponent<ChaseSequence>()->spline);

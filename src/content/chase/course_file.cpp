@@ -8,7 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "audio/audio_event.h"
 #include "content/chase/json_checker.h"
+#include "content/world/terrain_style.h"
 #include "levels/bird_data.h"
 #include "platform/core/world.h"
 
@@ -41,6 +43,8 @@ public:
             !c.Number(root, "", "cameraClip", course.cameraClip, 0.01f, kBig) ||
             !c.Number(root, "", "chaseReachDistance", course.chaseReachDistance, 0, kBig))
             return false;
+        // At no speed the player never reaches the finish.
+        if (course.splineSpeed <= 0) return c.Fail("splineSpeed", "must be above 0");
         if (auto it = root.find("player"); it != root.end() && !Player(*it, "player")) return false;
         if (auto it = root.find("sharedAssets"); it != root.end() && !Shared(*it, "sharedAssets")) return false;
         if (auto it = root.find("camera"); it != root.end() && !Camera(*it, "camera")) return false;
@@ -177,6 +181,9 @@ private:
             if (!c.Object(*it, "terrain", {"style", "seed", "clearance", "width"})) return false;
             std::string style;
             if (!c.String(*it, "terrain", "style", style)) return false;
+            if (it->contains("style") && !world::TerrainStyle::IsBiomeName(style))
+                return c.Fail("terrain.style", fmt::format("no terrain style \"{}\" (forest, canyon, jungle, storm, "
+                                                           "storm_forest, storm_canyon, storm_jungle)", style));
             course.terrain = *it;
         }
         return true;
@@ -354,6 +361,8 @@ private:
             !Choice(value, path, "action", {"play", "stop"}, action))
             return false;
         if (t.soundGroup.empty()) return c.Fail(JsonChecker::Member(path, "soundGroup"), "must not be empty");
+        if (!AudioEventFromString(t.soundGroup))
+            return c.Fail(JsonChecker::Member(path, "soundGroup"), fmt::format("no sound group \"{}\"", t.soundGroup));
         t.stopSound = action == 1;
         return true;
     }

@@ -142,9 +142,16 @@ std::vector<Region> PlaceLevels() {
     for (ZorlanLevel* l : engine::World::current().assets().FindAll<ZorlanLevel>())
         if (l->type == ZorlanLevel::Type::Level && l->levelIndex > 0) levels.push_back(l);
     std::stable_sort(levels.begin(), levels.end(), [](auto* a, auto* b) { return a->levelIndex < b->levelIndex; });
-    for (ZorlanLevel* l : levels)
+    // A level of no region's name (one added by its files alone) joins the region of the level
+    // before it, so it stands on the map after that one.
+    Region* previous = &regions.front();
+    for (ZorlanLevel* l : levels) {
+        Region* home = previous;
         for (Region& region : regions)
-            if (l->sceneName().rfind(region.name, 0) == 0) region.levels.push_back(l);
+            if (l->sceneName().rfind(region.name, 0) == 0) home = &region;
+        home->levels.push_back(l);
+        previous = home;
+    }
     // Valleys one after another along +z; neighbouring grounds overlap by a cell.
     float z = 0;
     for (Region& region : regions) {

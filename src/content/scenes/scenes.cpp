@@ -16,42 +16,51 @@ namespace content {
 
 namespace {
 
-// A chase level is built from its course file. A level whose file is missing or broken does not
-// run: the error names the file and the problem, and the game goes back to the level select.
-engine::SceneBuilder ChaseLevel(std::string name) {
-    return [name](engine::Scene scene) {
+std::string CourseLabel(const std::string& sceneName) { return "assets/levels/" + sceneName + ".json"; }
+
+}  // namespace
+
+// A level whose file is missing or broken does not run: the error names the file and the problem,
+// and the game goes back to the level select.
+engine::SceneBuilder ChaseLevelBuilder(const std::string& sceneName) {
+    return [name = sceneName](engine::Scene scene) {
+        std::string error;
         if (!HasCourseFile(name)) {
-            BuildPlaceholderScene(scene);
+            error = CourseLabel(name) + ": the course file is missing";
+        } else if (chase::BuildChaseScene(scene, name, error)) {
             return;
         }
-        std::string error;
-        if (chase::BuildChaseScene(scene, name, error)) return;
         engine::Debug::LogError(error);
         BuildPlaceholderScene(scene);
         if (ZorlanLevels::main() && ZorlanLevels::LevelSelect()) engine::SceneManager::LoadScene("__LEVELSELECT");
     };
 }
 
-}  // namespace
-
 bool HasCourseFile(const std::string& sceneName) {
-    return std::filesystem::exists(engine::Files::AssetPath("levels/" + sceneName + ".json"));
+    std::error_code ec;
+    return std::filesystem::is_regular_file(engine::Files::AssetPath("levels/" + sceneName + ".json"), ec);
 }
 
+bool IsMenuScene(const std::string& sceneName) { return MenuSceneBuilders().count(sceneName) > 0; }
+
 bool CheckSceneData(const std::string& sceneName, std::string& error) {
-    if (!HasCourseFile(sceneName)) return true;
+    if (IsMenuScene(sceneName)) return true;
+    if (!HasCourseFile(sceneName)) {
+        error = CourseLabel(sceneName) + ": the course file is missing";
+        return false;
+    }
     const auto path = engine::Files::AssetPath("levels/" + sceneName + ".json");
     std::string why;
     auto text = engine::Files::ReadAll(path, &why);
     if (!text) {
-        error = path.string() + ": " + why;
+        error = CourseLabel(sceneName) + ": " + why;
         return false;
     }
     chase::CourseFile course;
-    return chase::ParseCourseFile(*text, "assets/levels/" + sceneName + ".json", course, error);
+    return chase::ParseCourseFile(*text, CourseLabel(sceneName), course, error);
 }
 
-const std::map<std::string, engine::SceneBuilder>& SceneBuilders() {
+const std::map<std::string, engine::SceneBuilder>& MenuSceneBuilders() {
     static const std::map<std::string, engine::SceneBuilder> builders = {
         {"____SPLASH", BuildSplashScene},
         {"___TITLE", BuildTitleScene},
@@ -62,16 +71,6 @@ const std::map<std::string, engine::SceneBuilder>& SceneBuilders() {
         {"_DemoLevelBegin", BuildFreeFlightScene},
         {"_DemoLevelFinish", BuildResultScene},
         {"_DemoLevelLose", [](engine::Scene s) { BuildCutsceneScene(s, 4); }},
-        {"Forest_1", ChaseLevel("Forest_1")},
-        {"Forest_2", ChaseLevel("Forest_2")},
-        {"Forest_3", ChaseLevel("Forest_3")},
-        {"Canyon_1", ChaseLevel("Canyon_1")},
-        {"Canyon_2", ChaseLevel("Canyon_2")},
-        {"Canyon_3", ChaseLevel("Canyon_3")},
-        {"Jungle_1", ChaseLevel("Jungle_1")},
-        {"Jungle_2", ChaseLevel("Jungle_2")},
-        {"Storm_1", ChaseLevel("Storm_1")},
-        {"TestCourse", ChaseLevel("TestCourse")},
     };
     return builders;
 }

@@ -8,10 +8,17 @@
 
 namespace content {
 
-const std::map<std::string, engine::SceneBuilder>& SceneBuilders();
-// Whether assets/levels/<sceneName>.json exists (the scene is a chase level built from it).
+// The menu scenes (title, level select, cutscenes, …), which code builds. Every other scene is a
+// chase level, built from its course file assets/levels/<scene>.json.
+const std::map<std::string, engine::SceneBuilder>& MenuSceneBuilders();
+bool IsMenuScene(const std::string& sceneName);
+// Builds the chase level `sceneName` from its course file; a missing or broken file is logged
+// (file, JSON path, problem) and the game goes back to the level select.
+engine::SceneBuilder ChaseLevelBuilder(const std::string& sceneName);
+// Whether assets/levels/<sceneName>.json exists.
 bool HasCourseFile(const std::string& sceneName);
-// Reads and checks the scene's data file, if it has one; false with the file, path and problem.
+// Reads and checks a chase level's course file (menu scenes pass); false with the file, the JSON
+// path and the problem, a missing file too.
 bool CheckSceneData(const std::string& sceneName, std::string& error);
 
 void BuildSplashScene(engine::Scene scene);

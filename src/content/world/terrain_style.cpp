@@ -142,6 +142,12 @@ TerrainStyle TerrainStyle::Storm(const TerrainStyle& base) {
     return s;
 }
 
+bool TerrainStyle::IsBiomeName(std::string_view name) {
+    for (std::string_view known : {"forest", "canyon", "jungle", "storm", "storm_forest", "storm_canyon", "storm_jungle"})
+        if (name == known) return true;
+    return false;
+}
+
 TerrainStyle TerrainStyle::ForBiome(std::string_view name) {
     if (name == "forest") return Forest();
     if (name == "canyon") return Canyon();

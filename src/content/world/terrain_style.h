@@ -69,6 +69,8 @@ struct TerrainStyle {
     // "forest", "canyon", "jungle"; "storm" is the forest in a storm, "storm_canyon" and
     // "storm_jungle" the others. An unknown name gives the forest (logged as a warning).
     static TerrainStyle ForBiome(std::string_view name);
+    // Whether ForBiome knows `name` ("storm_forest" too).
+    static bool IsBiomeName(std::string_view name);
 };
 
 }  // namespace content::world

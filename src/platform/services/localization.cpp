@@ -78,4 +78,10 @@ std::string Localization::Translate(std::string_view term) {
 
 bool Localization::Has(std::string_view term) const { return texts_.find(term) != texts_.end(); }
 
+std::optional<std::string> Localization::Find(std::string_view term) {
+    if (!loaded_) Load(kDefaultLanguage);
+    if (auto it = texts_.find(term); it != texts_.end()) return it->second;
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 // a missing text shows up once in the log and as its term on screen. A file that is missing or
 // malformed is logged as an error naming the file and the reason; the table is then empty.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,9 @@ public:
     // if nothing has been loaded yet.
     std::string Translate(std::string_view term);
     bool Has(std::string_view term) const;
+    // The text for `term` when there is one, loading the default language first as Translate
+    // does; no warning for a missing term.
+    std::optional<std::string> Find(std::string_view term);
 
     const std::string& language() const { return language_; }
     size_t size() const { return texts_.size(); }
