@@ -216,7 +216,6 @@ int Run(const Options& options) {
         if (window) {
             window->SyncScreenSize();
             desktop = std::make_shared<engine::DesktopInputSource>(window.get());
-            desktop->onSwipe = [](int direction) { engine::DesktopGestureSensor::Current().QueueSwipe(direction); };
             auto& vibrator = engine::VibratorService::Current().Install<engine::DesktopVibrator>();
             vibrator.SetRumble([weak = std::weak_ptr<engine::DesktopInputSource>(desktop)](float low, float high, uint32_t ms) {
                 if (auto input = weak.lock()) input->SetRumble(low, high, static_cast<int>(ms));
@@ -237,7 +236,7 @@ int Run(const Options& options) {
         } else if (desktop) {
             world.SetInputSource(desktop);
         }
-        engine::DesktopGestureSensor::Current();  // the ← → keys are hand swipes from the first frame
+        engine::DesktopGestureSensor::Current();  // the swipe keys are hand swipes from the first frame
         engine::PointerEvents::Current();         // mouse, touch and scripted touches reach the buttons
 
         std::string error;

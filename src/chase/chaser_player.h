@@ -64,6 +64,8 @@ public:
     float mouseSmoothingFactor = 40;
     float movementSpeed = 17, forwardMv = 1;  // not read
     engine::Vector2 joystickOrigin{0.5f, 0.5f};  // neutral touch point, in screen widths
+    // How far off joystickOrigin a fully held steering key puts the virtual thumb, in screen widths.
+    static constexpr float kKeySteerReach = 0.2f;
     engine::Vector2 joyStick{0, 0};  // not read
     engine::Vector2 smoothedMousePos{0, 0}, lastMousePos{0, 0};
     bool isTouching = false, wasTouching = false;

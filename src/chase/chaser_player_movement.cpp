@@ -6,6 +6,7 @@
 #include "chase/chaser_spline_rig.h"
 #include "framework/so_values.h"
 #include "hazards/so_tunnel_zones.h"
+#include "input/controls.h"
 #include "platform/animation/animator.h"
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
@@ -39,10 +40,16 @@ void ChaserPlayer::MovementStep(float dt) {
     _wasBoosing = isBoosting();
 
     // The pointer is a horizontal joystick around joystickOrigin: its offset steers, a drag adds a kick,
-    // and letting go springs the sideways speed back to zero.
+    // and letting go springs the sideways speed back to zero. A held steering key or the stick is a
+    // thumb held that far off the centre, so it steers with the same feel as a drag.
     isTouching = engine::Input::GetMouseButton(0);
+    Vector2 p = engine::Input::mousePosition() / static_cast<float>(engine::Screen::width());
+    if (const float keys = Controls::SteerAxis(); !isTouching && keys != 0) {
+        isTouching = true;
+        p = joystickOrigin + Vector2{keys * kKeySteerReach, 0};
+    }
+    p.x = joystickOrigin.x + Controls::ShapeSteer(p.x - joystickOrigin.x);
     const bool touchBegan = isTouching && !wasTouching;
-    const Vector2 p = engine::Input::mousePosition() / static_cast<float>(engine::Screen::width());
     if (touchBegan) smoothedMousePos = joystickOrigin;
     smoothedMousePos = Vector2::Lerp(smoothedMousePos, isTouching ? p : joystickOrigin, dt * mouseSmoothingFactor);
     const float drag = smoothedMousePos.x - lastMousePos.x;

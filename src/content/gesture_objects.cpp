@@ -62,7 +62,9 @@ void AddGestureObjects(engine::GameObject& sceneRoot) {
     RegisterGestureContent();
     // Held back so both bridges wake together, after everything here is wired.
     engine::World::BuildScope scope;
-    engine::GameObject::Create("ZorlanBridge2", &sceneRoot.transform())->AddComponent<ZorlanBridge2>();
+    // The desktop's swipe keys reach the bridge through its module as full swipes; the bridge's own
+    // A/D substitute would swipe on the steering keys.
+    engine::GameObject::Create("ZorlanBridge2", &sceneRoot.transform())->AddComponent<ZorlanBridge2>()->keyboardDebug = false;
     // The bridge outlives scenes: a second one would only remove the first with an error.
     if (engine::FindObjectOfType<ZorlanBridge>(true)) return;
     auto* prefab = engine::World::current().assets().Find<engine::Prefab>(std::string(ZorlanBehaviour::zorlanBridgeResource));

@@ -12,7 +12,9 @@
 
 #include "content/host.h"
 #include "content/ui_kit.h"
+#include "input/controls.h"
 #include "input/veltra_service_status_menu.h"
+#include "platform/android/desktop_gesture_sensor.h"
 #include "input/veltra_status_buttons.h"
 
 namespace content {
@@ -44,6 +46,11 @@ void SettingButton(engine::GameObject& panel, std::string name, std::string labe
 }  // namespace
 
 void AddInputManagers(engine::GameObject& hostRoot) {
+    // The swipe keys and buttons send full hand swipes through the sensor, so they reach every
+    // path a swipe of the hand reaches.
+    engine::DesktopGestureSensor::Current().swipeKeys = [] { return Controls::SwipeThisFrame(); };
+    Controls::Apply();
+
     auto* canvas = ui::Canvas(&hostRoot.transform(), "SensorStatusCanvas", 900);
     auto* menu = canvas->gameObject().AddComponent<VeltraServiceStatusMenu>();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flight/bird_flight_behaviour.h"
+#include "input/controls.h"
 #include "platform/core/input.h"
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
@@ -22,10 +23,14 @@ void ThumbInputFeeder::Start() { _bird = GetComponent<BirdFlightBehaviour>(); }
 
 void ThumbInputFeeder::Update() {
     _isFingerTouchingScreen = engine::Input::GetMouseButton(0);
+    const float keys = Controls::SteerAxis();
     float turn;
     if (_isFingerTouchingScreen) {
         const float t = engine::Input::mousePosition().x / static_cast<float>(std::max(1, engine::Screen::width()));
-        turn = _remappingCurve.Evaluate(LinearInput(t));
+        turn = _remappingCurve.Evaluate(Mathf::Clamp(Controls::ShapeSteer(LinearInput(t)), -1.0f, 1.0f));
+    } else if (keys != 0) {
+        // A held steering key or the stick is a thumb held that far to the side.
+        turn = _remappingCurve.Evaluate(Mathf::Clamp(Controls::ShapeSteer(keys), -1.0f, 1.0f));
     } else {
         turn = Mathf::Lerp(_xDriver, 0, _noFingerSnappingSpeed * engine::Time::deltaTime);
     }

@@ -4,6 +4,7 @@
 
 #include "chase/chase_wild_bird.h"
 #include "chase/chaser_player.h"
+#include "input/controls.h"
 #include "framework/time_man.h"
 #include "platform/animation/animator.h"
 #include "platform/core/input.h"
@@ -47,7 +48,7 @@ engine::Routine Forest1Onboarding::ThumbLesson() {
     float slowDownCountdown = 6;
     while (true) {
         const float u = engine::Time::unscaledDeltaTime;
-        const bool thumbDown = engine::Input::GetMouseButton(0);
+        const bool thumbDown = Controls::Steering();
         if (thumbDown) {
             if (pt1animation) pt1animation->SetEnabled(false);
             touchTotal += u;

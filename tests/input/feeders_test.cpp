@@ -228,7 +228,7 @@ TEST(SwipeShower, ShowsAPolledSwipeAndFlagsItForThatFrameOnly) {
     ASSERT_TRUE(shower->anim);
 
     probe->seen.clear();
-    t.input().Press(engine::KeyCode::A);  // the polling bridge's keyboard stand-in
+    engine::DesktopGestureSensor::Current().QueueSwipe(-1);
     t.Frames(3);
     ASSERT_EQ(probe->seen.size(), 3u);
     EXPECT_EQ(probe->seen[0], std::make_pair(true, false));

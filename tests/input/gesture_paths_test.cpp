@@ -59,20 +59,24 @@ TEST(GesturePaths, ADesktopSwipeReachesThePollAndTheSubscriptionOnce) {
     g.Seconds(0.5);
     g.log().Clear();
 
-    g.input().Press(engine::KeyCode::Left);  // the arrow keys are hand swipes
+    g.input().Press(engine::KeyCode::Q);  // the swipe keys are full hand swipes
+    g.Frames(3);
+    g.Seconds(0.4);
+    g.input().Press(engine::KeyCode::PadRightShoulder);  // and so are the pad's shoulder buttons
+    g.Frames(3);
+    g.Seconds(0.4);
+    g.input().Press(engine::KeyCode::A);  // A and D steer: no swipe on either path
+    g.input().Press(engine::KeyCode::Left);
     g.Frames(3);
     g.Seconds(0.4);
     engine::DesktopGestureSensor::Current().QueueSwipe(1);  // as the script's "swipe right" does
     g.Frames(3);
-    g.Seconds(0.4);
-    g.input().Press(engine::KeyCode::A);  // the keyboard substitute: polled path only
-    g.Frames(3);
 
     EXPECT_EQ(g.log().Count("Swipe Detected in ZorlanBridge2: Left"), 1);
-    EXPECT_EQ(g.log().Count("Swipe Detected in ZorlanBridge2: Right"), 1);
-    EXPECT_EQ(probe->left, 2);
-    EXPECT_EQ(probe->right, 1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"ear swipe 4", "ear swipe 1"}));
+    EXPECT_EQ(g.log().Count("Swipe Detected in ZorlanBridge2: Right"), 2);
+    EXPECT_EQ(probe->left, 1);
+    EXPECT_EQ(probe->right, 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ear swipe 4", "ear swipe 1", "ear swipe 1"}));
 }
 
 TEST(GesturePaths, ABlockedSensorShowsTheHostOverlayAndItsButtonClearsIt) {

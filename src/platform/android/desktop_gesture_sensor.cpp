@@ -57,9 +57,8 @@ void DesktopGestureSensor::QueueReading(SwipeReading reading) {
 
 void DesktopGestureSensor::StepFrame() {
     swipedThisFrame_ = false;
-    if (arrowKeys) {
-        if (Input::GetKeyDown(KeyCode::Left)) QueueSwipe(-1);
-        if (Input::GetKeyDown(KeyCode::Right)) QueueSwipe(1);
+    if (swipeKeys) {
+        if (const int direction = swipeKeys(); direction != 0) QueueSwipe(direction);
     }
     if (queue_.empty()) return;
     last_ = std::move(queue_.front());

@@ -3,10 +3,11 @@
 // (World::Service). Swipes from the keyboard, a script or a gamepad are queued here and come out one
 // per frame, in the Input phase; every DesktopGestureModule (the bridge's method table) reads them.
 //
-// Each frame, in the Input phase: if `arrowKeys` is on, ← queues a left swipe and → a right one;
-// then at most one queued swipe comes out. It becomes this frame's swipe and the last swipe, and
+// Each frame, in the Input phase: `swipeKeys` (when set) is asked for a swipe from the keyboard or a
+// controller this frame and its answer is queued; then at most one queued swipe comes out. It becomes this frame's swipe and the last swipe, and
 // every module subscribed at that moment has its OnReceiveSwipe callback run, in subscription order.
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -42,8 +43,9 @@ public:
     size_t queuedSwipes() const { return queue_.size(); }
     void ClearQueue() { queue_.clear(); }
 
-    // ← and → queue swipes (on by default).
-    bool arrowKeys = true;
+    // Asked once a frame, after this frame's input is sampled: -1 queues a left swipe, +1 a right
+    // one, 0 nothing. The game binds it to its swipe keys; empty, no key swipes.
+    std::function<int()> swipeKeys;
 
     // True in the frame a swipe came out of the queue.
     bool swipedThisFrame() const { return swipedThisFrame_; }

@@ -1,6 +1,7 @@
 #include "platform/core/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/screen.h"
 
@@ -10,6 +11,7 @@ void InputState::BeginFrame() {
     down_.fill(false);
     up_.fill(false);
     anyKeyDown_ = false;
+    padLost_ = false;
     for (KeyCode key : pendingReleases_) {
         held_[Index(key)] = false;
         up_[Index(key)] = true;
@@ -34,6 +36,7 @@ void InputState::SetKey(KeyCode key, bool down) {
         if (held_[i]) return;  // key repeat
         held_[i] = down_[i] = true;
         anyKeyDown_ = true;
+        lastDevice_ = IsPadKey(key) ? InputDevice::Gamepad : InputDevice::Keyboard;
     } else {
         if (!held_[i] || pending != pendingReleases_.end()) return;
         if (down_[i]) {
@@ -55,6 +58,7 @@ void InputState::SetPointer(bool held) {
         if (p.held) return;
         p.held = p.down = true;
         anyKeyDown_ = true;
+        lastDevice_ = InputDevice::Pointer;
     } else {
         if (!p.held || p.releasePending) return;
         if (p.down) {
@@ -66,7 +70,56 @@ void InputState::SetPointer(bool held) {
     }
 }
 
-void InputState::SetPointerPosition(Vector2 position) { pointerPosition_ = position; }
+void InputState::SetPointerPosition(Vector2 position) {
+    if (position.x != pointerPosition_.x || position.y != pointerPosition_.y) lastDevice_ = InputDevice::Pointer;
+    pointerPosition_ = position;
+}
+
+void InputState::SetPadAxis(PadAxis axis, float value) {
+    const auto i = static_cast<size_t>(axis);
+    if (i >= axes_.size()) return;
+    axes_[i] = std::isfinite(value) ? std::clamp(value, -1.f, 1.f) : 0.f;
+    auto hold = [this](KeyCode key, bool on) {
+        if (on != Key(key)) SetKey(key, on);
+    };
+    switch (axis) {
+        case PadAxis::LeftX:
+        case PadAxis::LeftY: {
+            // A direction holds while the stick leans mostly that way, past the dead zone.
+            const Vector2 s{axes_[0], axes_[1]};
+            const bool out = std::sqrt(s.x * s.x + s.y * s.y) > padDeadZone;
+            const bool horizontal = std::abs(s.x) >= std::abs(s.y);
+            hold(KeyCode::PadStickLeft, out && horizontal && s.x < 0);
+            hold(KeyCode::PadStickRight, out && horizontal && s.x > 0);
+            hold(KeyCode::PadStickUp, out && !horizontal && s.y > 0);
+            hold(KeyCode::PadStickDown, out && !horizontal && s.y < 0);
+            break;
+        }
+        case PadAxis::LeftTrigger: hold(KeyCode::PadLeftTrigger, axes_[i] > 0.5f); break;
+        case PadAxis::RightTrigger: hold(KeyCode::PadRightTrigger, axes_[i] > 0.5f); break;
+        default: break;
+    }
+}
+
+float InputState::padAxis(PadAxis axis) const {
+    const auto i = static_cast<size_t>(axis);
+    return i < axes_.size() ? axes_[i] : 0.f;
+}
+
+Vector2 InputState::padStick() const {
+    const Vector2 s{axes_[0], axes_[1]};
+    const float mag = std::sqrt(s.x * s.x + s.y * s.y);
+    const float dead = std::clamp(padDeadZone, 0.f, 0.95f);
+    if (mag <= dead) return {0, 0};
+    // Rescaled past the dead zone so the output starts at 0 instead of jumping.
+    const float reach = std::min(1.f, (mag - dead) / (1.f - dead));
+    return {s.x / mag * reach, s.y / mag * reach};
+}
+
+void InputState::ReleasePad() {
+    for (int k = static_cast<int>(KeyCode::PadSouth); k < kKeyCount; ++k) SetKey(static_cast<KeyCode>(k), false);
+    axes_.fill(0.f);
+}
 
 void InputState::SetScreenSize(int width, int height) {
     screenWidth_ = width;

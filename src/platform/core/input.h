@@ -13,6 +13,12 @@
 
 namespace engine {
 
+// What the player used last: prompts and focus highlights follow it.
+enum class InputDevice { Pointer, Keyboard, Gamepad };
+
+// A game controller's analogue axes: sticks -1..1 (x right, y up), triggers 0..1.
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
 class InputState {
 public:
     // Clears the per-frame flags and applies releases held back from the previous sampling.
@@ -37,6 +43,28 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
+    // The device of the last key, button or pointer press (a moved pointer counts too).
+    InputDevice lastDevice() const { return lastDevice_; }
+    void SetLastDevice(InputDevice device) { lastDevice_ = device; }
+
+    // Controller axes. Setting the left stick also holds PadStickLeft/Right/Up/Down while the stick
+    // leans past `padDeadZone` that way, and a trigger holds PadLeft/RightTrigger past half-way, so
+    // sticks and triggers bind and navigate like buttons. Non-finite values read as 0.
+    void SetPadAxis(PadAxis axis, float value);
+    float padAxis(PadAxis axis) const;
+    // The left stick with the dead zone taken out: 0 inside it, then rising smoothly to length 1.
+    Vector2 padStick() const;
+    // Stick length (0..1) below which the stick counts as centred.
+    float padDeadZone = 0.25f;
+    // Releases every controller button and centres the axes (a controller went away).
+    void ReleasePad();
+
+    // Controllers connected now, and whether the one in use went away this frame.
+    int padsConnected() const { return padsConnected_; }
+    void SetPadsConnected(int count) { padsConnected_ = count; }
+    void NoteActivePadLost() { padLost_ = true; }
+    bool activePadLostThisFrame() const { return padLost_; }
+
 private:
     struct Button {
         bool held = false, down = false, up = false, releasePending = false;
@@ -50,6 +78,10 @@ private:
     Button pointer_;
     Vector2 pointerPosition_{0, 0};
     int screenWidth_ = 540, screenHeight_ = 1140;
+    InputDevice lastDevice_ = InputDevice::Pointer;
+    std::array<float, static_cast<size_t>(PadAxis::Count)> axes_{};
+    int padsConnected_ = 0;
+    bool padLost_ = false;
 };
 
 // The process-wide input state, read the way game code expects.

@@ -17,14 +17,13 @@ namespace engine {
 namespace {
 
 constexpr float kAxisMax = 32767.f;
-enum Dpad { DpadLeft, DpadRight, DpadUp, DpadDown };
 
 }  // namespace
 
 DesktopInputSource::DesktopInputSource(Window* window) : window_(window) {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
         // Controllers plugged in before start-up also arrive as "added" events; open the rest now.
-        for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i, nullptr);
     }
 }
 
@@ -40,7 +39,7 @@ void DesktopInputSource::Sample(InputState& state, double) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Handle(e, state);
     }
-    ApplyThumb(state);
+    state.SetPadsConnected(controllerCount());
 }
 
 Vector2 DesktopInputSource::ToPixels(int x, int y) const {
@@ -77,7 +76,7 @@ void DesktopInputSource::Handle(const SDL_Event& e, InputState& state) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touch is handled as fingers
-            if (!fingerHeld_ && !thumbHeld_) state.SetPointerPosition(ToPixels(e.motion.x, e.motion.y));
+            if (!fingerHeld_) state.SetPointerPosition(ToPixels(e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -100,16 +99,30 @@ void DesktopInputSource::Handle(const SDL_Event& e, InputState& state) {
             UpdatePointer(state);
             break;
         }
-        case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which, &state); break;
+        case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which, state); break;
         case SDL_CONTROLLERAXISMOTION: {
-            float v = std::clamp(e.caxis.value / kAxisMax, -1.f, 1.f);
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = v;
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -v;  // SDL's y points down
+            const float v = std::clamp(e.caxis.value / kAxisMax, -1.f, 1.f);
+            // A stick at rest reads a little off centre: only a clear push makes a pad the active one.
+            if (std::abs(v) > 0.5f) active_ = e.caxis.which;
+            switch (e.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX: state.SetPadAxis(PadAxis::LeftX, v); break;
+                case SDL_CONTROLLER_AXIS_LEFTY: state.SetPadAxis(PadAxis::LeftY, -v); break;  // SDL's y points down
+                case SDL_CONTROLLER_AXIS_RIGHTX: state.SetPadAxis(PadAxis::RightX, v); break;
+                case SDL_CONTROLLER_AXIS_RIGHTY: state.SetPadAxis(PadAxis::RightY, -v); break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: state.SetPadAxis(PadAxis::LeftTrigger, v); break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: state.SetPadAxis(PadAxis::RightTrigger, v); break;
+                default: break;
+            }
             break;
         }
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: HandleButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, state); break;
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down) active_ = e.cbutton.which;
+            state.SetKey(PadKeyFromSdl(e.cbutton.button), down);
+            break;
+        }
         default: break;
     }
 }
@@ -151,75 +164,39 @@ void DesktopInputSource::HandleWindowEvent(const SDL_WindowEvent& e, InputState&
     }
 }
 
-void DesktopInputSource::HandleButton(uint8_t button, bool down, InputState& state) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_START: state.SetKey(KeyCode::Escape, down); break;
-        case SDL_CONTROLLER_BUTTON_A: state.SetKey(KeyCode::Return, down); break;
-        case SDL_CONTROLLER_BUTTON_B: state.SetKey(KeyCode::Escape, down); break;  // back
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            if (down && onSwipe) onSwipe(-1);
-            break;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            if (down && onSwipe) onSwipe(+1);
-            break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad_[DpadLeft] = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad_[DpadRight] = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad_[DpadUp] = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: dpad_[DpadDown] = down; break;
-        default: break;
-    }
-}
-
-bool DesktopInputSource::ThumbPosition(Vector2 stick, int w, int h, Vector2& out) const {
-    float mag = std::sqrt(stick.x * stick.x + stick.y * stick.y);
-    if (mag <= deadZone || mag <= 0.f) return false;
-    // Rescale past the dead zone so the thumb starts moving from the centre, not with a jump.
-    float reach = std::min(1.f, (mag - deadZone) / std::max(1e-6f, 1.f - deadZone));
-    float k = reach / mag * thumbReach * float(w);
-    out = {w * 0.5f + stick.x * k, h * 0.5f + stick.y * k};
-    return true;
-}
-
-void DesktopInputSource::ApplyThumb(InputState& state) {
-    Vector2 stick = stick_;
-    // The d-pad pushes the stick fully in its direction.
-    float dx = float(dpad_[DpadRight]) - float(dpad_[DpadLeft]);
-    float dy = float(dpad_[DpadUp]) - float(dpad_[DpadDown]);
-    if (dx != 0.f || dy != 0.f) stick = {dx, dy};
-    Vector2 at;
-    thumbHeld_ = ThumbPosition(stick, Screen::width(), Screen::height(), at);
-    if (thumbHeld_) state.SetPointerPosition(at);
-    UpdatePointer(state);
-}
-
-void DesktopInputSource::UpdatePointer(InputState& state) { state.SetPointer(mouseHeld_ || fingerHeld_ || thumbHeld_); }
+void DesktopInputSource::UpdatePointer(InputState& state) { state.SetPointer(mouseHeld_ || fingerHeld_); }
 
 void DesktopInputSource::ReleaseAll(InputState& state) {
     for (int k = 1; k < kKeyCount; ++k) state.SetKey(static_cast<KeyCode>(k), false);
-    mouseHeld_ = fingerHeld_ = thumbHeld_ = false;
-    stick_ = {0, 0};
-    std::fill(std::begin(dpad_), std::end(dpad_), false);
+    mouseHeld_ = fingerHeld_ = false;
+    state.ReleasePad();
     state.SetPointer(false);
 }
 
-void DesktopInputSource::OpenController(int deviceIndex) {
+void DesktopInputSource::OpenController(int deviceIndex, InputState* state) {
     if (!SDL_IsGameController(deviceIndex)) return;
     SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     for (auto* c : controllers_)
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) return;  // already open
     if (auto* c = SDL_GameControllerOpen(deviceIndex)) {
         controllers_.push_back(c);
+        if (state) state->SetPadsConnected(controllerCount());
         Debug::Log(std::string("controller connected: ") + (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "?"));
     }
 }
 
-void DesktopInputSource::CloseController(int instanceId) {
+void DesktopInputSource::CloseController(int instanceId, InputState& state) {
     for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
         if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(*it)) != instanceId) continue;
         SDL_GameControllerClose(*it);
         controllers_.erase(it);
-        stick_ = {0, 0};
-        std::fill(std::begin(dpad_), std::end(dpad_), false);
+        state.SetPadsConnected(controllerCount());
+        // Buttons held on the pad that went away must not stay held.
+        state.ReleasePad();
+        if (instanceId == active_) {
+            active_ = -1;
+            state.NoteActivePadLost();
+        }
         Debug::Log("controller disconnected");
         return;
     }
@@ -229,7 +206,10 @@ bool DesktopInputSource::SetRumble(float low, float high, int milliseconds) {
     auto motor = [](float v) { return static_cast<Uint16>(std::lround(std::clamp(std::isfinite(v) ? v : 0.f, 0.f, 1.f) * 0xFFFF)); };
     Uint32 ms = static_cast<Uint32>(std::clamp(milliseconds, 0, 5000));
     bool any = false;
-    for (auto* c : controllers_) any |= SDL_GameControllerRumble(c, motor(low), motor(high), ms) == 0;
+    for (auto* c : controllers_) {
+        if (active_ >= 0 && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != active_) continue;
+        any |= SDL_GameControllerRumble(c, motor(low), motor(high), ms) == 0;
+    }
     return any;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/android/desktop_gesture_sensor.h"
 #include "platform/android/native_runtime.h"
 #include "platform/core/game_object.h"
+#include "platform/core/input.h"
 #include "support/test_world.h"
 
 namespace {
@@ -64,15 +65,18 @@ TEST_F(DesktopGestureTest, EveryInstanceSeesTheFramesSwipe) {
     EXPECT_EQ(provider->CallInt("getSwipeDirection"), 1);
 }
 
-TEST_F(DesktopGestureTest, ArrowKeysQueueSwipes) {
+TEST_F(DesktopGestureTest, SwipeKeysAreAskedEachFrameAfterTheInputIsSampled) {
     auto bridge = NewBridge();
     t.input().Press(KeyCode::Left);
-    t.input().Press(KeyCode::Right);
-    EXPECT_EQ(PollFrame(*bridge), (Poll{true, 4}));
-    EXPECT_EQ(PollFrame(*bridge), (Poll{true, 1}));
+    EXPECT_FALSE(PollFrame(*bridge).swiped) << "no key swipes until the game binds them";
 
-    sensor.arrowKeys = false;
-    t.input().Press(KeyCode::Left);
+    sensor.swipeKeys = [] {
+        return engine::Input::GetKeyDown(KeyCode::Q) ? -1 : engine::Input::GetKeyDown(KeyCode::E) ? 1 : 0;
+    };
+    t.input().Press(KeyCode::Q);
+    EXPECT_EQ(PollFrame(*bridge), (Poll{true, 4})) << "a key pressed this frame swipes this frame";
+    t.input().Press(KeyCode::E);
+    EXPECT_EQ(PollFrame(*bridge), (Poll{true, 1}));
     EXPECT_FALSE(PollFrame(*bridge).swiped);
 }
 

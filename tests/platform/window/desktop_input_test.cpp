@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -122,53 +123,55 @@ TEST(DesktopInput, OnlyTheFirstFingerDrivesThePointer) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
-TEST(DesktopInput, StickIsAVirtualThumbHeldOutsideTheDeadZone) {
+TEST(DesktopInput, StickLeansAndTriggersHoldPadKeysPastTheDeadZone) {
     Desktop d;
-    const float cx = 270, cy = 570;
-    d.Frame({Axis(SDL_CONTROLLER_AXIS_LEFTX, 3000)});  // inside the dead zone
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    auto& state = Input::State();
+    const struct {
+        Uint8 axis;
+        Sint16 value;
+        KeyCode held;  // None: nothing held
+    } cases[] = {
+        {SDL_CONTROLLER_AXIS_LEFTX, 3000, KeyCode::None},  // inside the dead zone
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, KeyCode::PadStickRight},
+        {SDL_CONTROLLER_AXIS_LEFTX, -20000, KeyCode::PadStickLeft},
+        {SDL_CONTROLLER_AXIS_LEFTX, 0, KeyCode::None},
+        {SDL_CONTROLLER_AXIS_LEFTY, -32768, KeyCode::PadStickUp},  // SDL's y points down
+        {SDL_CONTROLLER_AXIS_LEFTY, 0, KeyCode::None},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000, KeyCode::PadRightTrigger},
+        {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0, KeyCode::None},
+    };
+    const KeyCode all[] = {KeyCode::PadStickLeft, KeyCode::PadStickRight, KeyCode::PadStickUp, KeyCode::PadStickDown,
+                           KeyCode::PadRightTrigger};
+    for (const auto& c : cases) {
+        d.Frame({Axis(c.axis, c.value)});
+        for (KeyCode k : all) EXPECT_EQ(Input::GetKey(k), k == c.held) << engine::KeyName(k) << " after axis " << int(c.axis) << " = " << c.value;
+    }
+    EXPECT_FALSE(Input::GetMouseButton(0)) << "the stick no longer drives the pointer";
 
-    d.Frame({Axis(SDL_CONTROLLER_AXIS_LEFTX, 32767)});
-    EXPECT_TRUE(Input::GetMouseButtonDown(0));
-    EXPECT_NEAR(Input::mousePosition().x, cx + 0.35f * 540, 0.5f);
-    EXPECT_NEAR(Input::mousePosition().y, cy, 0.5f);
-
-    d.Frame({Axis(SDL_CONTROLLER_AXIS_LEFTX, 0), Axis(SDL_CONTROLLER_AXIS_LEFTY, -32768)});  // pushed up
-    EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_NEAR(Input::mousePosition().x, cx, 0.5f);
-    EXPECT_GT(Input::mousePosition().y, cy + 100);
-
-    d.Frame({Axis(SDL_CONTROLLER_AXIS_LEFTY, 0)});
-    EXPECT_TRUE(Input::GetMouseButtonUp(0));
-
-    d.Frame({Button(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
-    EXPECT_TRUE(Input::GetMouseButton(0));
-    EXPECT_LT(Input::mousePosition().x, cx - 100);
-    d.Frame({Button(false, SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
-    EXPECT_FALSE(Input::GetMouseButton(0));
+    // The stick's value rises from 0 at the dead zone's edge, without a jump, to a length of 1.
+    state.SetPadAxis(engine::PadAxis::LeftX, state.padDeadZone + 0.01f);
+    EXPECT_NEAR(state.padStick().x, 0, 0.02f);
+    state.SetPadAxis(engine::PadAxis::LeftX, 0.8f);
+    state.SetPadAxis(engine::PadAxis::LeftY, 0.8f);
+    EXPECT_NEAR(std::hypot(state.padStick().x, state.padStick().y), 1.f, 1e-4f);
+    EXPECT_EQ(state.lastDevice(), engine::InputDevice::Gamepad);
 }
 
-TEST(DesktopInput, ThumbMovesSmoothlyFromTheCentrePastTheDeadZone) {
-    engine::DesktopInputSource s;
-    engine::Vector2 at;
-    ASSERT_TRUE(s.ThumbPosition({s.deadZone + 0.01f, 0}, 540, 1140, at));
-    EXPECT_NEAR(at.x, 270, 5) << "no jump when leaving the dead zone";
-    ASSERT_TRUE(s.ThumbPosition({0.8f, 0.8f}, 540, 1140, at));  // diagonal beyond 1: capped reach
-    EXPECT_NEAR(std::hypot(at.x - 270, at.y - 570), 0.35f * 540, 0.5f);
-}
-
-TEST(DesktopInput, ControllerButtonsActAsMenuKeysAndSwipes) {
+TEST(DesktopInput, ControllerButtonsArePadKeys) {
     Desktop d;
-    std::vector<int> swipes;
-    d.source->onSwipe = [&](int dir) { swipes.push_back(dir); };
-    d.Frame({Button(true, SDL_CONTROLLER_BUTTON_START), Button(true, SDL_CONTROLLER_BUTTON_A)});
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
-    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Return));
-    d.Frame({Button(false, SDL_CONTROLLER_BUTTON_START), Button(false, SDL_CONTROLLER_BUTTON_A),
-             Button(true, SDL_CONTROLLER_BUTTON_LEFTSHOULDER), Button(false, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
-             Button(true, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)});
-    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
-    EXPECT_EQ(swipes, (std::vector<int>{-1, +1}));
+    d.Frame({Button(true, SDL_CONTROLLER_BUTTON_START), Button(true, SDL_CONTROLLER_BUTTON_A),
+             Button(true, SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::PadStart));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::PadSouth));
+    EXPECT_TRUE(Input::GetKey(KeyCode::PadLeft));
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape)) << "what a button does is the game's binding";
+    d.Frame({Button(false, SDL_CONTROLLER_BUTTON_START), Button(true, SDL_CONTROLLER_BUTTON_LEFTSHOULDER),
+             Button(false, SDL_CONTROLLER_BUTTON_LEFTSHOULDER)});
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::PadStart));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::PadLeftShoulder)) << "a quick press is still seen";
+    EXPECT_EQ(Input::State().lastDevice(), engine::InputDevice::Gamepad);
+    d.Frame({Key(true, SDLK_q)});
+    EXPECT_EQ(Input::State().lastDevice(), engine::InputDevice::Keyboard);
 }
 
 struct AppStateRecorder : engine::Behaviour {
