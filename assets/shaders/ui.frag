@@ -1,9 +1,11 @@
 // UI shapes drawn from distance functions, text from the glyph atlas and sprites from their
 // RGBA texture, each tinted by the vertex colour.
-// Kinds: 0 solid, 1 rounded rect, 2 circle, 3 star, 4 arrow, 5 glyph, 6 sprite.
+// Kinds: 0 solid, 1 rounded rect, 2 circle, 3 star, 4 arrow, 5 glyph, 6 sprite, 7 the outline of a
+// rounded rect (vRing pixels thick).
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vShape;
+flat in float vRing;
 
 uniform sampler2D uAtlas;
 
@@ -44,10 +46,11 @@ void main() {
     vec2 size = vShape.yz;
     vec2 p = (vUv - 0.5) * size;  // pixels from the centre
     float d = -1.0;
-    if (kind == 1) {
+    if (kind == 1 || kind == 7) {
         float r = min(vShape.w, min(size.x, size.y) * 0.5);
         vec2 q = abs(p) - size * 0.5 + r;
         d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        if (kind == 7) d = abs(d + vRing * 0.5) - vRing * 0.5;
     } else if (kind == 2) {
         d = length(p) - min(size.x, size.y) * 0.5;
     } else if (kind == 3) {

@@ -15,6 +15,7 @@
 #include "input/controls.h"
 #include "input/veltra_service_status_menu.h"
 #include "platform/android/desktop_gesture_sensor.h"
+#include "platform/ui/ui_navigation.h"
 #include "input/veltra_status_buttons.h"
 
 namespace content {
@@ -50,6 +51,7 @@ void AddInputManagers(engine::GameObject& hostRoot) {
     // path a swipe of the hand reaches.
     engine::DesktopGestureSensor::Current().swipeKeys = [] { return Controls::SwipeThisFrame(); };
     Controls::Apply();
+    engine::UiNavigation::Current().commands = Controls::MenuCommands;
 
     auto* canvas = ui::Canvas(&hostRoot.transform(), "SensorStatusCanvas", 900);
     auto* menu = canvas->gameObject().AddComponent<VeltraServiceStatusMenu>();

@@ -213,6 +213,7 @@ void PauseMenuPanel(engine::Transform* canvas, engine::Button* pauseButton) {
     menu->skipCutsceneButton = MenuButton(area, "PauseSkipCutsceneButton", "Skip cutscene", {}, size, kAction, "icon_skip");
     menu->closePauseButton = CornerButton(canvas, "ClosePauseButton", "icon_close", 0);
     menu->closePauseButton->interactable = false;
+    menu->closePauseButton->isCancel = true;
 }
 
 // A slider row: label, a track whose fill shows the value, and step buttons either side (an on/off
@@ -226,6 +227,7 @@ engine::Slider* SliderRow(engine::Transform* box, const std::string& name, const
     ui::Image(track, kTrack, engine::Image::Shape::Rounded);
     auto* slider = track->gameObject().AddComponent<engine::Slider>();
     slider->wholeNumbers = onOff;
+    slider->navigable = false;  // its step buttons take the focus
     auto* fill = ui::Image(ui::FullRect(&track->transform(), name + "_Fill"), kFill, engine::Image::Shape::Rounded);
     fill->type = engine::Image::Type::Filled;
     fill->raycastTarget = false;
@@ -268,6 +270,7 @@ void SettingsPanel(engine::Transform* canvas) {
     settings->veltraButton = MenuButton(area, "VeltraButton", "Hand sensor", {0, -340}, {640, 110}, kQuiet, "icon_hand");
     settings->storeButton = MenuButton(area, "StoreButton", "Rate the game", {0, -340}, {640, 110}, kQuiet);
     settings->backButton = MenuButton(area, "SettingsBackButton", "Back", {0, -510}, {640, 130}, kAction, "icon_back");
+    settings->backButton->isCancel = true;
 }
 
 void ConfirmDialog(engine::Transform* canvas) {
@@ -290,6 +293,9 @@ void ConfirmDialog(engine::Transform* canvas) {
               "Your progress and your flock will be erased.", 48, kSoft);
     dialog->yesButton = MenuButton(&box->transform(), "ConfirmYesButton", "Yes", {-200, -170}, {320, 130}, kAction, "icon_check");
     dialog->noButton = MenuButton(&box->transform(), "ConfirmNoButton", "No", {200, -170}, {320, 130}, kQuiet, "icon_close");
+    // Erasing is never one careless key press away: the focus starts on "No", and back means no.
+    dialog->noButton->focusPriority = 1;
+    dialog->noButton->isCancel = true;
 }
 
 // Its own canvas above the fades: a load starts once the screen has faded to black, and the
@@ -325,6 +331,7 @@ void AddMenuManagers(engine::GameObject& hostRoot) {
     BossBirdPanel(canvas);
     PopUps(canvas);
     auto* pauseButton = CornerButton(canvas, "PauseButton", "icon_pause", 1);
+    pauseButton->navigable = false;  // the pause key presses it; in a chase the arrows steer
 
     auto* dim = ui::FullScreenGroup(canvas, "BlackPanel", kDim, 0);
     dim->blocksRaycasts = false;

@@ -63,8 +63,9 @@ engine::Image* Icon(engine::RectTransform* rect, std::string sprite, engine::Col
 engine::Button* Button(engine::Transform* parent, std::string name, std::string label, engine::Vector2 offset,
                        engine::Vector2 size, engine::Color color, std::string icon) {
     auto* rect = CentredRect(parent, name, offset, size);
-    Image(rect, color, engine::Image::Shape::Rounded);
+    auto* face = Image(rect, color, engine::Image::Shape::Rounded);
     auto* button = rect->gameObject().AddComponent<engine::Button>();
+    button->targetGraphic = face;
     const int fontSize = static_cast<int>(size.y * 0.4f);
     float shift = 0;  // how far the label moves right to make room for the icon
     if (!icon.empty()) {

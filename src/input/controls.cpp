@@ -230,3 +230,17 @@ ControlSettings Controls::FromJson(const nlohmann::json& j, std::vector<std::str
 }
 
 void Controls::Apply() { Input::State().padDeadZone = Current().padDeadZone; }
+
+engine::UiNavigation::Commands Controls::MenuCommands() {
+    const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    engine::UiNavigation::Commands c;
+    c.up = Pressed(ControlAction::MenuUp);
+    c.down = Pressed(ControlAction::MenuDown);
+    c.left = Pressed(ControlAction::MenuLeft);
+    c.right = Pressed(ControlAction::MenuRight);
+    c.next = Pressed(ControlAction::MenuNext) && !shift;
+    c.previous = Pressed(ControlAction::MenuNext) && shift;
+    c.submit = Pressed(ControlAction::Confirm);
+    c.cancel = Pressed(ControlAction::Back);
+    return c;
+}

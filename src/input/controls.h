@@ -17,6 +17,7 @@
 #include "platform/core/class_wide.h"
 #include "platform/core/input.h"
 #include "platform/core/keycode.h"
+#include "platform/ui/ui_navigation.h"
 
 enum class ControlAction {
     SteerLeft,
@@ -109,4 +110,6 @@ struct Controls {
 
     // Puts the dead zone into the engine's input state (call after changing the settings).
     static void Apply();
+    // This frame's menu requests from the menu bindings (Shift with the next key goes back).
+    static engine::UiNavigation::Commands MenuCommands();
 };

@@ -18,6 +18,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_navigation.h"
 
 void LevelSelectController::Awake() {
     // A short input delay keeps the tap that opened the map from choosing a level.
@@ -55,6 +56,13 @@ void LevelSelectController::Awake() {
     }
     if (panel) panel->gameObject().SetActive(true);
     levelselect::SaveToDisk();
+    // ← and → step between levels here; the panel's buttons take the focus with ↑ ↓ and Tab.
+    engine::UiNavigation::Current().leftRightMoveFocus = false;
+    if (playButton) playButton->focusPriority = 1;
+}
+
+void LevelSelectController::OnDestroy() {
+    if (engine::UiNavigation* nav = engine::UiNavigation::Find()) nav->leftRightMoveFocus = true;
 }
 
 void LevelSelectController::Start() {

@@ -1,6 +1,7 @@
 // LevelSelectController, every frame: the UI fade, the camera springs, taps, drags and keys.
 #include "framework/time_man.h"
 #include "framework/tovachine_brain.h"
+#include "input/controls.h"
 #include "levelselect/level_select_controller.h"
 #include "levelselect/level_select_links.h"
 #include "levelselect/level_selectable.h"
@@ -111,11 +112,11 @@ void LevelSelectController::DragBetweenLevels(LevelSelectable& focused, bool tou
         brain->targetCamBlend = b2;
     }
 
-    // The arrow keys step to a neighbour.
-    if (Input::GetKeyDown(engine::KeyCode::Right) && next) {
+    // The menu's left and right keys (the arrows, the d-pad) step to a neighbour.
+    if (Controls::Pressed(ControlAction::MenuRight) && next) {
         FocusLevel(*next);
         brain->targetCam = next->levelCam;
-    } else if (Input::GetKeyDown(engine::KeyCode::Left) && prev) {
+    } else if (Controls::Pressed(ControlAction::MenuLeft) && prev) {
         FocusLevel(*prev);
         brain->targetCam = prev->levelCam;
     }

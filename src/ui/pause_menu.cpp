@@ -4,6 +4,7 @@
 #include "audio/audio_man.h"
 #include "framework/simple_lerper.h"
 #include "framework/time_man.h"
+#include "input/controls.h"
 #include "levels/scene_loaders.h"
 #include "levels/zorlan_levels.h"
 #include "platform/audio/audio_listener.h"
@@ -12,6 +13,7 @@
 #include "platform/core/time.h"
 #include "platform/math/mathf.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui_navigation.h"
 #include "ui/black_panel.h"
 #include "ui/block_pause_menu.h"
 #include "ui/host_links.h"
@@ -62,7 +64,10 @@ void PauseMenu::Update() {
 
     if (engine::Time::frameCount % 3 == 0 && pauseButton) pauseButton->gameObject().SetActive(PauseAllowed());
 
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // The pause key presses the pause button while the game runs and the close button while it is
+    // paused, unless the back key (often the same key) has just closed a dialog.
+    const engine::UiNavigation* nav = engine::UiNavigation::Find();
+    if (Controls::Pressed(ControlAction::Pause) && !(nav && nav->cancelHandled())) {
         const engine::Ref<engine::Button>& button = isPaused ? closePauseButton : pauseButton;
         if (button) button->Click();
     }

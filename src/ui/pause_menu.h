@@ -2,7 +2,8 @@
 // PauseMenu: the pause button, the pause panel with its close, level-select, main-menu, settings,
 // restart and skip-cutscene buttons, and the listener fade while paused. A service of the host.
 //
-// Escape presses the pause button while the game runs and the close button while it is paused.
+// The pause key (Esc, P, Start) presses the pause button while the game runs and the close button
+// while it is paused.
 // Sending the application to the background, or losing window focus, pauses when pausing is
 // allowed (no visible BlockPauseMenu and not paused yet); nothing unpauses on return.
 #include "platform/core/behaviour.h"

@@ -766,6 +766,7 @@ void BuildMapUI(LevelSelectController& controller) {
     CardLabel(card, "LevelSelect_DragHint", {0, -290}, {900, 60}, 36, {0.62f, 0.68f, 0.76f, 1})->text =
         "Drag up or down for the other levels";
     engine::Button* exit = ui::IconButton(card, "LevelSelect_ExitFocusButton", "icon_close", {405, 345}, {110, 110}, kLocked);
+    exit->isCancel = true;
 
     controller.panel = panel;
     controller.playButton = play;
@@ -781,6 +782,7 @@ void BuildFlockUI(PlayerLSFlock& flock) {
     CornerTitle(view, "FlockViewTitle", "Your Flock", "Tap a bird to meet it");
     flock.closeFlockViewButton =
         ui::Button(view, "FlockViewCloseButton", "Back to the map", {0, -900}, {640, 150}, kFlock, "icon_map");
+    flock.closeFlockViewButton->isCancel = true;
 
     auto* detailRoot = ui::Rect(&canvas->transform(), "FlockDetailPanel", {0.5f, 0}, {0.5f, 0}, {0, 560}, {1000, 1000});
     auto* detail = detailRoot->gameObject().AddComponent<FlockDetailPanel>();
@@ -805,6 +807,7 @@ void BuildFlockUI(PlayerLSFlock& flock) {
     detail->birdDescription = CardLabel(card, "FlockDetail_Description", {0, 200}, {960, 70}, 34, kSoft);
     detail->birdStats = CardLabel(card, "FlockDetail_Stats", {0, -90}, {900, 440}, 46, Color::white, engine::TextAnchor::UpperCenter);
     detail->closeButton = ui::Button(card, "FlockDetailCloseButton", "Back to the flock", {0, -405}, {600, 130}, kFlock, "icon_back");
+    detail->closeButton->isCancel = true;
     flock.flockDetail = detail;
 }
 

@@ -114,6 +114,7 @@ void BuildTitleScene(engine::Scene) {
     ui::Image(corner, engine::Color{0, 0, 0, 0});
     auto* easey = engine::GameObject::Create("EaseyButton")->AddComponent<EaseyButton>();
     easey->lowerLeft = corner->gameObject().AddComponent<engine::Button>();
+    easey->lowerLeft->navigable = false;  // the testers' secret, not a menu entry
 }
 
 }  // namespace content

@@ -154,6 +154,7 @@ bool SceneRenderer::EnsureResources() {
     attrib(1, 2, sizeof(UiVertex), 2);
     attrib(2, 4, sizeof(UiVertex), 4);
     attrib(3, 4, sizeof(UiVertex), 8);
+    attrib(4, 1, sizeof(UiVertex), 12);
     glBindVertexArray(0);
     return resourcesOk_ = true;
 }

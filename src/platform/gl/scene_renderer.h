@@ -52,6 +52,7 @@ private:
     };
     struct UiVertex {
         float x, y, u, v, r, g, b, a, kind, w, h, extra;
+        float ring;  // outline thickness in pixels of a ring shape (kind 7)
     };
 
     bool EnsureResources();
@@ -92,6 +93,8 @@ private:
     void WalkUi(const Transform& t);
     void AddImage(const class Image& image);
     void AddText(const class Text& text);
+    // The keyboard focus ring around a control's rect.
+    void AddFocusRing(const class Selectable& control);
     void UiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const struct Color& c,
                 float kind, float w, float h, float extra);
 
@@ -127,6 +130,7 @@ private:
     std::vector<UiVertex> ui_;
     unsigned uiTexture_ = 0;
     std::vector<class Canvas*> canvases_;
+    const class GameObject* focusObject_ = nullptr;  // the control the focus ring goes around, this frame
     std::vector<Vector3> trailPoints_;
     std::vector<float> lineWidths_;
     Matrix4x4 viewProj_ = Matrix4x4::identity;

@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/game_object.h"
 #include "platform/core/screen.h"
@@ -13,7 +14,11 @@
 #include "platform/gl/scene_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/core/time.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_navigation.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/shadow.h"
@@ -24,7 +29,7 @@ namespace engine {
 
 namespace {
 // Shape kinds of ui.frag.
-constexpr float kGlyph = 5, kSprite = 6;
+constexpr float kGlyph = 5, kSprite = 6, kRing = 7;
 }
 
 void SceneRenderer::DrawUi() {
@@ -50,6 +55,9 @@ void SceneRenderer::DrawUi() {
     glBindVertexArray(uiVao_);
     ui_.clear();
     uiTexture_ = font_.loaded() ? font_.texture(false) : 0;
+    focusObject_ = nullptr;
+    if (const UiNavigation* nav = UiNavigation::Find(); nav && nav->showFocus() && nav->focused())
+        focusObject_ = &nav->focused()->gameObject();
     for (Canvas* c : canvases_) WalkUi(c->transform());
     FlushUi();
     glDepthMask(GL_TRUE);
@@ -61,14 +69,45 @@ void SceneRenderer::WalkUi(const Transform& t) {
     if (auto* image = go.GetComponent<Image>(); image && image->enabled()) AddImage(*image);
     if (auto* text = go.GetComponent<Text>(); text && text->enabled()) AddText(*text);
     for (const Transform* child : t.children()) WalkUi(*child);
+    // Over the control and its label, under whatever is drawn after it.
+    if (&go == focusObject_)
+        if (auto* control = go.GetComponent<Selectable>()) AddFocusRing(*control);
+}
+
+void SceneRenderer::AddFocusRing(const Selectable& control) {
+    auto* rt = dynamic_cast<const RectTransform*>(&control.transform());
+    if (!rt) return;
+    const Rect r = rt->screenRect();
+    if (r.width < 1 || r.height < 1) return;
+    const float alpha = CanvasGroup::EffectiveAlpha(control.gameObject());
+    if (alpha <= 0) return;
+    const Canvas* canvas = control.targetGraphic ? control.targetGraphic->canvas() : nullptr;
+    const float scale = canvas ? canvas->scaleFactor() : 1.f;
+    const float margin = 12 * scale, thickness = std::max(3.f, 10 * scale);
+    float radius = 16 * scale;
+    if (auto* image = dynamic_cast<const Image*>(control.targetGraphic.get())) {
+        if (image->shape == Image::Shape::Circle) radius = std::min(r.width, r.height) * 0.5f;
+        if (image->shape == Image::Shape::Rounded || image->shape == Image::Shape::Icon) radius = image->cornerRadius * scale;
+    }
+    radius += margin;
+    // A warm white that pulses gently, so the focus catches the eye on any background.
+    const float pulse = 0.5f + 0.5f * std::sin(Time::unscaledTime * 6.f);
+    const Color c{1.f, 0.93f + 0.07f * pulse, 0.55f + 0.45f * pulse, alpha};
+    const float x0 = r.x - margin, y0 = r.y - margin, x1 = r.x + r.width + margin, y1 = r.y + r.height + margin;
+    const float w = x1 - x0, h = y1 - y0;
+    const UiVertex a{x0, y0, 0, 0, c.r, c.g, c.b, c.a, kRing, w, h, radius, thickness};
+    const UiVertex b{x1, y0, 1, 0, c.r, c.g, c.b, c.a, kRing, w, h, radius, thickness};
+    const UiVertex d{x1, y1, 1, 1, c.r, c.g, c.b, c.a, kRing, w, h, radius, thickness};
+    const UiVertex e{x0, y1, 0, 1, c.r, c.g, c.b, c.a, kRing, w, h, radius, thickness};
+    ui_.insert(ui_.end(), {a, b, d, a, d, e});
 }
 
 void SceneRenderer::UiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                            const Color& c, float kind, float w, float h, float extra) {
-    const UiVertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, kind, w, h, extra};
-    const UiVertex b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, kind, w, h, extra};
-    const UiVertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a, kind, w, h, extra};
-    const UiVertex e{x0, y1, u0, v1, c.r, c.g, c.b, c.a, kind, w, h, extra};
+    const UiVertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, kind, w, h, extra, 0};
+    const UiVertex b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, kind, w, h, extra, 0};
+    const UiVertex d{x1, y1, u1, v1, c.r, c.g, c.b, c.a, kind, w, h, extra, 0};
+    const UiVertex e{x0, y1, u0, v1, c.r, c.g, c.b, c.a, kind, w, h, extra, 0};
     ui_.insert(ui_.end(), {a, b, d, a, d, e});
 }
 
@@ -160,7 +199,7 @@ void SceneRenderer::AddImage(const Image& image) {
         float u = fx, v = fy;
         if (sprite) u = uv.x + uv.width * (fx - fitX0) / fitW, v = uv.y + uv.height * (fy - fitY0) / fitH;
         const Color k = image.useGradient ? Color::LerpUnclamped(c, end, image.gradientHorizontal ? fx : fy) : c;
-        return UiVertex{p.x, p.y, u, v, k.r, k.g, k.b, k.a, kind, width, height, extra};
+        return UiVertex{p.x, p.y, u, v, k.r, k.g, k.b, k.a, kind, width, height, extra, 0};
     };
     const UiVertex a = vertex(fx0, fy0), b = vertex(fx1, fy0), d = vertex(fx1, fy1), e = vertex(fx0, fy1);
     ui_.insert(ui_.end(), {a, b, d, a, d, e});

@@ -20,7 +20,7 @@ Canvas* Graphic::canvas() const {
 float Graphic::inheritedAlpha() const { return CanvasGroup::EffectiveAlpha(gameObject()); }
 
 Color Graphic::visibleColor() const {
-    Color c = color;
+    Color c{color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
     c.a *= inheritedAlpha();
     return c;
 }

@@ -22,13 +22,15 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white;
     bool raycastTarget = true;
+    // A state tint multiplied into the colour as drawn (hover, press, focus); white by default.
+    Color stateTint = Color::white;
 
     // The object's RectTransform, or nullptr when it has a plain Transform.
     RectTransform* rectTransform() const;
     // The nearest Canvas on this object or above it, or nullptr.
     Canvas* canvas() const;
     float inheritedAlpha() const;
-    // The colour as drawn: alpha multiplied by the groups' alpha.
+    // The colour as drawn: tinted by stateTint, alpha multiplied by the groups' alpha.
     Color visibleColor() const;
 
     // Adds the CanvasRenderer; a subclass that overrides Awake calls this first.

@@ -13,8 +13,14 @@ namespace engine {
 class Selectable : public Behaviour {
 public:
     bool interactable = true;
-    // The graphic that shows the control's state (tinted by the renderer); may be empty.
+    // The graphic that shows the control's state: UiNavigation tints it while the control is
+    // hovered, pressed or focused. May be empty.
     Ref<Graphic> targetGraphic;
+    // Whether keyboard and controller focus can land here (ui_navigation.h).
+    bool navigable = true;
+    // When a screen opens, focus goes to the control with the highest priority (then the first in
+    // reading order): a dialog gives its safe choice a higher one.
+    int focusPriority = 0;
 
     // `interactable` and the groups above allow interaction.
     bool IsInteractable() const;
