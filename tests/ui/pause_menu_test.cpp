@@ -216,16 +216,14 @@ TEST(PauseMenu, SettingsOpenOverThePausedGameAndBackBringsThePanelBack) {
     EXPECT_TRUE(settings.showing);
     EXPECT_FLOAT_EQ(settings.canvasGroup->alpha, 1.f) << "visible although game time stands still";
     EXPECT_FLOAT_EQ(Menu().cGroup->alpha, 0.f);
-    Press(g, KeyCode::Escape);
-    EXPECT_TRUE(Menu().isPaused) << "the close button is put away while the settings are open";
-
-    ASSERT_TRUE(Click("SettingsBackButton"));
+    Press(g, KeyCode::Escape);  // back closes the settings first: their Back button
+    EXPECT_TRUE(Menu().isPaused) << "the same key must not also unpause";
     g.Seconds(0.3);
     EXPECT_FALSE(settings.showing);
     EXPECT_FLOAT_EQ(settings.canvasGroup->alpha, 0.f);
     EXPECT_FLOAT_EQ(Menu().cGroup->alpha, 1.f);
-    ASSERT_TRUE(Click("ClosePauseButton"));
-    EXPECT_FALSE(Menu().isPaused);
+    Press(g, KeyCode::Escape);
+    EXPECT_FALSE(Menu().isPaused) << "then it closes the pause menu";
     EXPECT_EQ(ButtonPushes(g), (Labels{"Pause", "Pause/Settings", "UnPause"}));
 }
 
