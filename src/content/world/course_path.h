@@ -2,6 +2,7 @@
 // CoursePath: the course polyline seen from above, for shaping the ground around it. Queries give
 // the nearest point of the path in the horizontal plane: how far a ground point lies from the
 // course sideways, and how high the course flies there.
+#include <memory>
 #include <vector>
 
 #include "platform/math/vector3.h"
@@ -26,6 +27,7 @@ public:
     // edge of the ground instead of closing into a bowl).
     CoursePath Extended(float length) const;
 
+    // O(log n) in the number of points: a k-d tree over samples along the segments.
     CoursePoint Nearest(float x, float z) const;
     const std::vector<engine::Vector3>& points() const { return points_; }
     float length() const { return along_.empty() ? 0 : along_.back(); }
@@ -38,9 +40,13 @@ private:
     CoursePath() = default;
     void Index();
 
+    CoursePoint OnSegment(size_t i, float x, float z) const;
+
+    struct SegmentIndex;
     std::vector<engine::Vector3> points_;
     std::vector<float> along_;
     float maxSlope_ = 0;
+    std::shared_ptr<const SegmentIndex> index_;
 };
 
 }  // namespace content::world
