@@ -85,7 +85,9 @@ void AudioMan::SetSFXVolume(float volume) {
 }
 
 void AudioMan::SetMusicVolume(float volume) {
-    if (audioMixer) audioMixer->SetFloat("MusicVolume", volume);
+    if (!audioMixer) return;
+    audioMixer->SetFloat("MusicVolume", volume);
+    audioMixer->SetFloat("AmbienceVolume", ambienceLevelDb + volume);
 }
 
 void AudioMan::Awake() {

@@ -40,6 +40,9 @@ public:
     engine::Ref<engine::GameObject> sfxSoundGroup;
     engine::Ref<engine::GameObject> musicSoundGroup;
     engine::AudioMixer* audioMixer = nullptr;
+    // The ambience group's own level in dB; the music volume is added to it, so the music slider
+    // sets the ambience too.
+    float ambienceLevelDb = 0;
     engine::Ref<engine::GameObject> audioPackageRoot;
     // The first AmbiencePlayer among the manager's active descendants, found when it wakes.
     AmbiencePlayerRef ambiencePlayer;
@@ -68,6 +71,7 @@ public:
 
     // Mixer volumes in decibels (-80 is silence, 0 unchanged).
     void SetSFXVolume(float volume);
+    // The music and, under it by ambienceLevelDb, the ambiences.
     void SetMusicVolume(float volume);
 
     void Awake() override;

@@ -345,6 +345,7 @@ void AddAudioManagers(engine::GameObject& hostRoot) {
     man->sfxTemplate = assets.Find<engine::Prefab>(kSfxTemplate);
     man->musicTemplate = assets.Find<engine::Prefab>(kMusicTemplate);
     man->audioMixer = mixer;
+    man->ambienceLevelDb = kAmbienceGroupDb;
 
     auto* ambience = engine::GameObject::Create("AmbiencePlayer", &audio->transform());
     auto* player = ambience->AddComponent<AmbiencePlayer>();

@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include "framework/zorlan_singletons.h"
+#include "input/zorlan_bridge2.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/world.h"
 #include "ui/pause_menu.h"
 
 namespace {
@@ -57,7 +60,23 @@ void VeltraServiceStatusMenu::DebugState(int state) {
 }
 
 void VeltraServiceStatusMenu::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::F1)) SetState({true, false, true, true});
+    if (engine::Input::GetKeyDown(engine::KeyCode::F1) && engine::FindObjectOfType<ZorlanBridge2>())
+        SetState({true, false, true, true});
+}
+
+void VeltraServiceStatusMenu::Close() {
+    HideAllReasons();
+    HideOverlay();
+    _lastState = false;
+}
+
+void VeltraServiceStatusMenu::OnEnable() {
+    sceneChangedToken_ = engine::SceneManager::activeSceneChanged().Subscribe(this, [this](engine::Scene, engine::Scene) { Close(); });
+}
+
+void VeltraServiceStatusMenu::OnDisable() {
+    engine::SceneManager::activeSceneChanged().Unsubscribe(sceneChangedToken_);
+    sceneChangedToken_ = 0;
 }
 
 bool VeltraServiceStatusMenu::showing() const {

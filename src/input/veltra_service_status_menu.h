@@ -5,12 +5,14 @@
 //
 // SetState follows one reading late on purpose: the overlay and the pause come from the second
 // blocked reading in a row on (and repeat while it lasts), the reason panel from the first; hiding
-// comes from the second clear reading in a row on. F1 applies (true, false, true, true).
-// A missing panel reference is skipped.
+// comes from the second clear reading in a row on. F1 applies (true, false, true, true), but only in
+// a scene with a polling bridge, the only place the overlay's readings and buttons mean anything.
+// The overlay closes when its scene goes. A missing panel reference is skipped.
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/ui/canvas_group.h"
 
@@ -34,11 +36,17 @@ public:
     // The overlay is up (alpha 1, blocking and interactable).
     bool showing() const;
 
+    // Hides the overlay and its reasons and forgets the last reading.
+    void Close();
+
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowOverlay();
     void HideOverlay();
     void HideAllReasons();
     static void PauseGame();
+    engine::Event<>::Token sceneChangedToken_ = 0;
 };

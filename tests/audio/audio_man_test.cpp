@@ -89,6 +89,24 @@ TEST_F(AudioHost, SlowMotionColourBelowOneFifthTimeScale) {
     engine::Time::timeScale = 1;
 }
 
+// The ambience follows the music volume (it has no slider of its own); the effects' leaves it.
+TEST_F(AudioHost, TheAmbienceFollowsTheMusicVolume) {
+    man->ambiencePlayer.Crossfade("forest");
+    t.Seconds(1.5);  // faded in
+    const float full = Level(30);
+    ASSERT_GT(full, 0.005f) << "the forest is heard";
+    // Each change is heard once the audio already mixed has played out.
+    man->SetSFXVolume(-80);
+    t.Frames(15);
+    EXPECT_NEAR(Level(30), full, full * 0.3f) << "the effects' volume leaves the ambience";
+    man->SetMusicVolume(-80);
+    t.Frames(15);
+    EXPECT_LT(Level(30), 1e-5f) << "music at 0 silences the ambience";
+    man->SetMusicVolume(0);
+    t.Frames(15);
+    EXPECT_NEAR(Level(30), full, full * 0.3f);
+}
+
 TEST_F(AudioHost, TheRegistryReachesTheAmbienceThroughTheManager) {
     man->ambiencePlayer.Crossfade("canyon");
     EXPECT_EQ(ambience().current(), "canyon");

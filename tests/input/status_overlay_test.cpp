@@ -6,6 +6,7 @@
 #include "framework/zorlan_singletons.h"
 #include "input/host_access.h"
 #include "input/veltra_service_status_menu.h"
+#include "levels/zorlan_levels.h"
 #include "support/game_world.h"
 #include "ui/pause_menu.h"
 
@@ -104,12 +105,42 @@ TEST(VeltraServiceStatusMenu, OutOfDateAndDebugStates) {
     EXPECT_TRUE(overlay.pause.isPaused);
 }
 
-TEST(VeltraServiceStatusMenu, F1AppliesTheAirPlaneModeReading) {
+// F1 stands for an air-plane-mode reading of the polling bridge: only scenes with one get it.
+TEST(VeltraServiceStatusMenu, F1ShowsTheAirPlaneModeReasonOnlyWhereABridgeIs) {
+    struct Case {
+        const char* scene;
+        const char* panels;
+    };
+    for (const Case c : {Case{"___TITLE", ""}, Case{"__LEVELSELECT", ""}, Case{"_DemoLevelBegin", "A"}}) {
+        SCOPED_TRACE(c.scene);
+        testkit::GameWorld g;
+        ASSERT_TRUE(g.Start(c.scene));
+        g.Frames(3);
+        Overlay overlay = Overlay::OfHost();
+        g.input().Press(engine::KeyCode::F1);
+        g.Frames(1);
+        EXPECT_EQ(overlay.panels(), c.panels);
+        if (std::string(c.panels).empty()) {
+            EXPECT_FALSE(overlay.menu.showing());
+            EXPECT_FALSE(overlay.pause.isPaused);
+        }
+    }
+}
+
+// An overlay left up (nothing clears it where no bridge reads the sensor) goes away with its scene,
+// its pause with the next scene's start-up.
+TEST(VeltraServiceStatusMenu, TheOverlayClosesWithItsScene) {
     testkit::GameWorld g;
     ASSERT_TRUE(g.Start("___TITLE"));
     g.Frames(3);
     Overlay overlay = Overlay::OfHost();
-    g.input().Press(engine::KeyCode::F1);
-    g.Frames(1);
-    EXPECT_EQ(overlay.panels(), "A");
+    overlay.menu.SetState({true, false, true, true});
+    overlay.menu.SetState({true, false, true, true});
+    ASSERT_TRUE(overlay.menu.showing());
+    ASSERT_TRUE(overlay.pause.isPaused);
+    ZorlanLevels::LoadNoFade(ZorlanLevels::LevelSelect());
+    ASSERT_TRUE(g.RunUntil([&] { return g.activeScene() == "__LEVELSELECT" && !ZorlanLevels::IsLoading(); }, 5));
+    EXPECT_EQ(overlay.panels(), "");
+    EXPECT_FALSE(overlay.menu.showing());
+    EXPECT_FALSE(overlay.pause.isPaused);
 }
