@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/chase_ambient_sounds.h"
+#include "chase/chase_hud.h"
 #include "chase/chase_sequence.h"
 #include "chase/chase_sequence_cam.h"
 #include "chase/chased_bird.h"
@@ -118,6 +119,7 @@ std::vector<Row> ChaseRows(const CourseFile& c) {
         Exactly<CullingGroupSystem>(1, "CullingGroupSystem"),
         Exactly<SimpleCullingSystem>(1, "SimpleCullingSystem"),
         AtLeast<SimpleDistanceCulling>(1, "SimpleDistanceCulling"),
+        Exactly<ChaseHUD>(1, "ChaseHUD"),
     };
 }
 

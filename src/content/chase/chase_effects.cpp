@@ -454,6 +454,7 @@ void BuildChaseEffects(const CourseFile& course, const std::string& sceneName, G
     BuildSoundLayers(chase);
     BuildObstacleHits(chase);
     BuildCulling(chase, terrain);
+    BuildChaseHud(chase);
 }
 
 }  // namespace content::chase

@@ -25,6 +25,7 @@
 //   Bushes/<name>                    ObstacleHit; HitFlash
 //   Terrain                          CullingGroupSystem; each chunk's Scatter: SimpleDistanceCulling
 //   Chase/ChaseCamera/Main Camera    SimpleCullingSystem
+//   Chase/ChaseHUDCanvas             ChaseHUD (BuildChaseHud)
 #include <string>
 
 namespace engine {
@@ -34,6 +35,9 @@ class GameObject;
 namespace content::chase {
 
 struct CourseFile;
+
+// The HUD (see chase_hud_ui.cpp), below the chase.
+void BuildChaseHud(engine::GameObject& chase);
 
 void BuildChaseEffects(const CourseFile& course, const std::string& sceneName, engine::GameObject& chase,
                        engine::GameObject& terrain);

@@ -45,7 +45,7 @@ Mono ContrailRushLoop(int rate) {
         pcm[i] = hiss + ring * 0.6f;
     }
     Mono loop = CrossfadeLoop(pcm, frames, overlap, 1);
-    Normalize(loop, 0.6f);
+    Normalize(loop, 0.9f);
     return loop;
 }
 
