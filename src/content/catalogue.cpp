@@ -67,6 +67,28 @@ bool IsAmbienceName(const std::string& name) {
     return name == "forest" || name == "canyon" || name == "jungle" || name == "storm";
 }
 
+// A kind's flight traits: each member optional, in the ranges a course entry allows.
+bool ReadFlight(const json& j, FlightTraits& f, Errors& e, const std::string& where) {
+    if (!j.is_object()) return e.Fail(where, "must be an object");
+    const std::pair<const char*, float*> members[] = {
+        {"laneWidth", &f.laneWidth},           {"panSpeed", &f.panSpeed},
+        {"minChangeLaneTime", &f.minChangeLaneTime}, {"maxChangeLaneTime", &f.maxChangeLaneTime},
+        {"maxFartDurration", &f.maxFartDurration}, {"fartRadius", &f.fartRadius},
+        {"speedBoostSpeed", &f.speedBoostSpeed}, {"noiseAmount", &f.noiseAmount}};
+    const float limits[] = {100, 1000, 3600, 3600, 3600, 100, 1000, 100};
+    for (auto& [key, value] : j.items()) {
+        size_t i = 0;
+        while (i < std::size(members) && key != members[i].first) ++i;
+        if (i == std::size(members)) return e.Fail(where + "." + key, "is not a flight trait");
+        if (!value.is_number()) return e.Fail(where + "." + key, "must be a number");
+        const double v = value.get<double>();
+        if (!(v >= 0 && v <= limits[i])) return e.Fail(where + "." + key, "must be 0 to " + std::to_string(static_cast<int>(limits[i])));
+        *members[i].second = static_cast<float>(v);
+    }
+    if (f.minChangeLaneTime > f.maxChangeLaneTime) return e.Fail(where + ".maxChangeLaneTime", "must not be below minChangeLaneTime");
+    return true;
+}
+
 }  // namespace
 
 bool LoadBirdKinds(const std::string& text, const std::string& fileName, std::vector<BirdData*>& out, std::string& error) {
@@ -100,6 +122,7 @@ bool LoadBirdKinds(const std::string& text, const std::string& fileName, std::ve
                 !ReadColor(c, "accent", bird->accentColor))
                 return e.Fail(where + ".colors", "must hold \"body\", \"wing\" and \"accent\" as \"#RRGGBB\"");
         }
+        if (entry.contains("flight") && !ReadFlight(entry["flight"], bird->flight, e, where + ".flight")) return false;
         out.push_back(assets.Add(std::move(bird)));
     }
     return true;

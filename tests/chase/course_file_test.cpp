@@ -85,6 +85,12 @@ TEST_F(CourseFileTest, EachProblemStopsTheLoadWithTheFilePathAndReason) {
         {"negative damping", [](json& d) { d["camera"]["gameplay"]["damping"] = {1, -1, 1}; },
          ": camera.gameplay.damping: damping times must not be negative"},
         {"missing speed", [](json& d) { d.erase("splineSpeed"); }, ": splineSpeed: missing"},
+        {"no speed", [](json& d) { d["splineSpeed"] = 0; }, ": splineSpeed: must be above 0"},
+        {"unknown sound group", [](json& d) { d["triggers"] = {{{"type", "sound"}, {"at", 0.5}, {"soundGroup", "Gong"}}}; },
+         ": triggers[0].soundGroup: no sound group \"Gong\""},
+        {"unknown terrain style", [](json& d) { d["terrain"]["style"] = "desert"; }, ": terrain.style: no terrain style \"desert\""},
+        {"an override against the kind", [](json& d) { d["chasedBirds"][0]["minChangeLaneTime"] = 9; },
+         ": chasedBirds[0].maxChangeLaneTime: must not be below minChangeLaneTime"},
         {"missing course", [](json& d) { d.erase("course"); }, ": course: missing"},
         {"three points", [](json& d) { d["course"]["points"].erase(3); },
          ": course.points: a course needs at least 4 points, found 3"},
@@ -125,6 +131,42 @@ TEST_F(CourseFileTest, EachProblemStopsTheLoadWithTheFilePathAndReason) {
         EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
         EXPECT_EQ(error.rfind("assets/levels/Test.json: ", 0), 0u) << c.name;
         EXPECT_FLOAT_EQ(course.splineSpeed, -7) << "a failed load leaves the output alone: " << c.name;
+    }
+}
+
+// A chased bird flies as its kind does; the entry overrides exactly the members it gives.
+TEST_F(CourseFileTest, ABirdTakesItsKindsFlightAndTheEntryOverridesOnlyWhatItSays) {
+    BirdData* robin = world.world().assets().Find<BirdData>("Robin");
+    robin->flight = {.laneWidth = 1.5f, .panSpeed = 2.5f, .minChangeLaneTime = 1, .maxChangeLaneTime = 2,
+                     .maxFartDurration = 3, .fartRadius = 1.25f, .speedBoostSpeed = 8, .noiseAmount = 0.2f};
+    struct Case {
+        const char* name;
+        json entry;
+        float laneWidth, panSpeed, minChange, maxChange, tunnelLength, tunnelRadius, boost, noise;
+    };
+    const Case cases[] = {
+        {"all from the kind", {{"kind", "Robin"}}, 1.5f, 2.5f, 1, 2, 3, 1.25f, 8, 0.2f},
+        {"one override", {{"kind", "Robin"}, {"panSpeed", 4}}, 1.5f, 4, 1, 2, 3, 1.25f, 8, 0.2f},
+        {"a zero is an override too", {{"kind", "Robin"}, {"laneWidth", 0}, {"noiseAmount", 0}}, 0, 2.5f, 1, 2, 3, 1.25f, 8, 0},
+        {"tunnel and lane times", {{"kind", "Robin"}, {"maxFartDurration", 5}, {"fartRadius", 2}, {"maxChangeLaneTime", 6}},
+         1.5f, 2.5f, 1, 6, 5, 2, 8, 0.2f},
+        {"a kind without traits has the defaults", {{"kind", "Swallow"}}, 0, 0, 0, 0, 0, 0, 7, 0.1f},
+    };
+    for (const Case& c : cases) {
+        json doc = ValidCourse();
+        doc["chasedBirds"] = json::array({c.entry});
+        CourseFile course;
+        std::string error;
+        ASSERT_TRUE(Parse(doc, course, error)) << c.name << ": " << error;
+        const auto& b = course.chasedBirdSetups.at(0);
+        EXPECT_FLOAT_EQ(b.laneWidth, c.laneWidth) << c.name;
+        EXPECT_FLOAT_EQ(b.panSpeed, c.panSpeed) << c.name;
+        EXPECT_FLOAT_EQ(b.minChangeLaneTime, c.minChange) << c.name;
+        EXPECT_FLOAT_EQ(b.maxChangeLaneTime, c.maxChange) << c.name;
+        EXPECT_FLOAT_EQ(b.maxFartDurration, c.tunnelLength) << c.name;
+        EXPECT_FLOAT_EQ(b.fartRadius, c.tunnelRadius) << c.name;
+        EXPECT_FLOAT_EQ(b.speedBoostSpeed, c.boost) << c.name;
+        EXPECT_FLOAT_EQ(b.noiseAmount, c.noise) << c.name;
     }
 }
 

@@ -109,4 +109,11 @@ TEST(Catalogue, BadDataFilesAreErrorsThatNameTheEntry) {
     error.clear();
     EXPECT_FALSE(content::LoadBirdKinds(R"([{"id": "Kiwi", "model": "kiwi"}])", "birds.json", kinds, error));
     EXPECT_NE(error.find("birds.json: bird 'Kiwi'.model: no bird model 'kiwi'"), std::string::npos) << error;
+    for (auto [text, expected] : {std::pair{R"([{"id": "Kiwi", "flight": {"wingspan": 1}}])", "bird 'Kiwi'.flight.wingspan: is not a flight trait"},
+                                  {R"([{"id": "Kiwi", "flight": {"panSpeed": -1}}])", "bird 'Kiwi'.flight.panSpeed: must be 0 to 1000"},
+                                  {R"([{"id": "Kiwi", "flight": {"minChangeLaneTime": 3}}])", "bird 'Kiwi'.flight.maxChangeLaneTime: must not be below"}}) {
+        error.clear();
+        EXPECT_FALSE(content::LoadBirdKinds(text, "birds.json", kinds, error)) << text;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
 }

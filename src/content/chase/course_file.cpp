@@ -407,6 +407,18 @@ private:
             !Choice(value, path, "role", {"wild", "boss"}, role))
             return false;
         b.role = static_cast<ChasedBirdSetup::Role>(role);
+        // The kind's way of flying, unless the entry says otherwise member by member.
+        if (const BirdData* kind = engine::World::current().assets().Find<BirdData>(b.kind)) {
+            const FlightTraits& f = kind->flight;
+            b.laneWidth = f.laneWidth;
+            b.panSpeed = f.panSpeed;
+            b.minChangeLaneTime = f.minChangeLaneTime;
+            b.maxChangeLaneTime = f.maxChangeLaneTime;
+            b.maxFartDurration = f.maxFartDurration;
+            b.fartRadius = f.fartRadius;
+            b.speedBoostSpeed = f.speedBoostSpeed;
+            b.noiseAmount = f.noiseAmount;
+        }
         // Each role's own members, and not the other's.
         const bool boss = b.role == ChasedBirdSetup::Role::Boss;
         for (const auto& [key, allowed] : {std::pair{"birdIdNum", !boss}, {"safetyDelay", !boss}, {"swipeMode", boss}, {"fartDelay", boss}, {"fartDelayRandom", boss}})
