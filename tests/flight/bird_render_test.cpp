@@ -94,9 +94,12 @@ TEST_F(BirdRender, OneBirdFillsTheMiddleOfTheFrameInItsColours) {
     Frame("bird_songbird_flap");
     EXPECT_GT(Covered(W / 2 - 40, H / 2 - 40, W / 2 + 40, H / 2 + 40), 0.4f) << "the body sits in the middle";
     EXPECT_LT(Covered(0, 0, 40, 40), 0.01f) << "the corners are sky";
-    // The breast faces the camera: the middle of the frame takes the body's colour, lit.
-    const Color centre = At(W / 2, H / 2);
-    EXPECT_GT(centre.r, centre.b + 0.2f) << "a robin-red breast, not the sky";
+    // The breast faces the camera: the middle of the frame shows the body's colour, lit (the near
+    // wing covers part of it on the downstroke).
+    int red = 0;
+    for (int y = H / 2 - 30; y < H / 2 + 30; ++y)
+        for (int x = W / 2 - 30; x < W / 2 + 30; ++x) red += At(x, y).r > At(x, y).b + 0.2f;
+    EXPECT_GT(red, 60 * 60 / 8) << "a robin-red breast, not the sky";
 
     a->SetFloat("Blend", 0);
     t.Seconds(0.3);

@@ -61,6 +61,7 @@ constexpr int kTunnelSides = 16;
 // The tunnel's wall sits a little outside the record's radius: the bird inside it is in the roll zone.
 constexpr float kTunnelWallFactor = 1.3f;
 constexpr float kDefaultTunnelRadius = 1.6f;
+constexpr float kPlayerModelScale = 1.35f;
 
 engine::Material* SharedMaterial(const std::string& name, const char* shader, int queue, Color color) {
     auto& assets = engine::World::current().assets();
@@ -336,6 +337,8 @@ void BuildPlayerEffects(GameObject& chase) {
     // The model turns towards where the bird is going: the banking sits inside the turn.
     GameObject* sideTurn = GameObject::Create("SideTurn", playerTransform);
     if (Transform* banking = playerTransform->Find("Banking")) banking->SetParent(&sideTurn->transform(), false);
+    // Drawn larger than the birds it chases: it is seen from behind, a few metres ahead of the camera.
+    if (Transform* model = sideTurn->transform().Find("Banking/BirdModel")) model->localScale = model->localScale * kPlayerModelScale;
     const TrickFX fx = AddTrickEffects(*playerTransform, 1.2f);
     if (anim) {
         anim->sideTurnTransform = &sideTurn->transform();
