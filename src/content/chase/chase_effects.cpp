@@ -348,7 +348,7 @@ void BuildPlayerEffects(GameObject& chase) {
     // The tunnel glow: a soft shell of smoke around the bird while it is in a roll zone.
     if (Transform* glow = playerTransform->Find("TunnelGlow")) {
         glow->gameObject().GetComponent<engine::MeshFilter>()->sharedMesh = GlowShell();
-        glow->localScale = Vector3::one * 2.4f;
+        glow->localScale = Vector3::one * 1.9f;
         auto* renderer = glow->gameObject().GetComponent<engine::MeshRenderer>();
         renderer->SetSharedMaterial(TunnelMaterial("Chase/TunnelGlow", Color{0.6f, 0.9f, 1, 0}));
         if (auto* player = playerTransform->gameObject().GetComponent<ChaserPlayer>()) player->trickModeGlow = renderer;
