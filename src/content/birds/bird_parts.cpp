@@ -82,12 +82,10 @@ std::vector<Vector3> Side(std::vector<Vector3> leftOutline, bool right) {
 // the player, reads by its wings' area.
 constexpr float kChordFill = 1.3f;
 
-// Cuts the outline's edges from point `from` to point `to` (the trailing edge) into `teeth` feather
-// tips: between the tips the edge steps in towards the leading edge (+z) by `depth`.
-std::vector<Vector3> Feathered(const std::vector<Vector3>& outline, size_t from, size_t to, int teeth, float depth) {
-    std::vector<Vector3> out(outline.begin(), outline.begin() + static_cast<long>(from));
-    // The trailing edge as one polyline, walked at even steps.
-    std::vector<Vector3> edge(outline.begin() + static_cast<long>(from), outline.begin() + static_cast<long>(to) + 1);
+// Feather tips along a trailing edge (the polyline `edge`, walked from end to end): `count` small
+// closed plates, each a point sticking out backwards (-z) by `length` from its stretch of the edge.
+void Feathers(LowPolyMesh& m, const std::vector<Vector3>& edge, int count, float length, const engine::Color& top,
+              const engine::Color& bottom) {
     std::vector<float> at{0};
     for (size_t i = 1; i < edge.size(); ++i) at.push_back(at.back() + (edge[i] - edge[i - 1]).magnitude());
     auto point = [&](float d) {
@@ -96,16 +94,14 @@ std::vector<Vector3> Feathered(const std::vector<Vector3>& outline, size_t from,
         const float span = std::max(at[i] - at[i - 1], 1e-6f);
         return Vector3::Lerp(edge[i - 1], edge[i], (d - at[i - 1]) / span);
     };
-    const int steps = teeth * 2;
-    for (int k = 0; k <= steps; ++k) {
-        Vector3 p = point(at.back() * static_cast<float>(k) / static_cast<float>(steps));
-        if (k % 2 == 1) p.z += depth;  // the notch between two feathers
-        out.push_back(p);
+    for (int k = 0; k < count; ++k) {
+        // Each base starts a little inside the wing, so the tips grow out of it without a seam.
+        const Vector3 a = point(at.back() * static_cast<float>(k) / static_cast<float>(count)) + Vector3{0, 0, 0.25f * length};
+        const Vector3 b = point(at.back() * static_cast<float>(k + 1) / static_cast<float>(count)) + Vector3{0, 0, 0.25f * length};
+        const Vector3 tip = (a + b) * 0.5f + Vector3{0, 0, -length};
+        m.Plate({a, b, tip}, 0.1f * length, top, bottom);
     }
-    out.insert(out.end(), outline.begin() + static_cast<long>(to) + 1, outline.end());
-    return out;
 }
-
 // Left wing outlines in the x-z plane, extending along -x from the joint.
 std::vector<Vector3> OuterOutline(const BirdShape& s) {
     const float L = s.outerLength, c = s.outerChord;
@@ -128,25 +124,26 @@ std::vector<Vector3> OuterOutline(const BirdShape& s) {
 
 LowPolyMesh InnerWingMesh(const BirdShape& s, const BirdColors& c, bool right) {
     const float L = s.innerLength, root = s.innerChord * kChordFill, tip = s.outerChord * kChordFill;
-    // The secondaries: a row of feather tips along the trailing edge.
-    const auto outline = Feathered({{0, 0, 0.5f * root}, {-L, 0, 0.6f * tip}, {-L, 0, -0.4f * tip}, {0, 0, -0.5f * root}},
-                                   2, 3, 3, 0.16f * root);
     LowPolyMesh m;
     // A raised ridge: the covert feathers' hump, which catches the light in facets.
-    m.Plate(Side(outline, right), 0.22f * root, c.wing, Pale(c.wing, 0.3f));
+    m.Plate(Side({{0, 0, 0.5f * root}, {-L, 0, 0.6f * tip}, {-L, 0, -0.4f * tip}, {0, 0, -0.5f * root}}, right), 0.22f * root,
+            c.wing, Pale(c.wing, 0.3f));
+    // The secondaries: a row of feather tips along the trailing edge.
+    Feathers(m, Side({{0, 0, -0.5f * root}, {-L, 0, -0.4f * tip}}, right), 3, 0.2f * root, Dark(c.wing, 0.1f),
+             Pale(c.wing, 0.25f));
     return m;
 }
 
 LowPolyMesh OuterWingMesh(const BirdShape& s, const BirdColors& c, bool right) {
-    // The primaries: longer feather tips along the hand's trailing edge.
     std::vector<Vector3> outline = OuterOutline(s);
     for (Vector3& p : outline) p.z *= kChordFill;
-    const size_t tip = static_cast<size_t>(std::max_element(outline.begin(), outline.end(),
-                                                            [](const Vector3& a, const Vector3& b) { return a.x > b.x; }) -
-                                           outline.begin());
-    outline = Feathered(outline, tip, outline.size() - 1, 4, 0.2f * s.outerChord * kChordFill);
+    const float chord = s.outerChord * kChordFill;
     LowPolyMesh m;
-    m.Plate(Side(outline, right), 0.18f * s.outerChord * kChordFill, Dark(c.wing, 0.18f), Pale(c.wing, 0.15f));
+    m.Plate(Side(outline, right), 0.18f * chord, Dark(c.wing, 0.18f), Pale(c.wing, 0.15f));
+    // The primaries: longer feather tips along the hand's trailing edge, from the wingtip in.
+    const auto tip = std::min_element(outline.begin(), outline.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
+    const std::vector<Vector3> edge(tip, outline.end());
+    Feathers(m, Side(edge, right), 4, 0.28f * chord, Dark(c.wing, 0.3f), Pale(c.wing, 0.1f));
     return m;
 }
 
