@@ -9,6 +9,7 @@
 #include "chase/chased_bird.h"
 #include "chase/chased_bird_behind.h"
 #include "chase/chaser_player.h"
+#include "framework/time_man.h"
 #include "chase/chaser_spline_rig.h"
 #include "flight/bird_behind_sphere.h"
 #include "framework/so_values.h"
@@ -86,7 +87,12 @@ std::optional<ChaseResult> AutoplayPilot::TakeResult() {
 }
 
 void AutoplayPilot::Sample(engine::InputState& state, double now) {
-    if (Navigate(state, now)) return;
+    if (useKeys) {
+        // Keys pressed last frame come up before anything new goes down.
+        for (engine::KeyCode k : {engine::KeyCode::Return, engine::KeyCode::Q, engine::KeyCode::E})
+            if (state.Key(k)) state.SetKey(k, false);
+    }
+    if (!useKeys && Navigate(state, now)) return;
     PressPanelButtons(now);
     WatchOutcome();
     Steer(state);
@@ -145,6 +151,11 @@ void AutoplayPilot::PressPanelButtons(double now) {
     auto* play = engine::GameObject::Find("LevelIntro_PlayButton");
     if (!play || !play->activeInHierarchy() || !play->GetComponent<engine::Button>()) return;
     lastClick_ = now;
+    if (useKeys) {
+        // Play is the panel's only button: the focus lands on it and Return presses it.
+        engine::Input::State().SetKey(engine::KeyCode::Return, true);
+        return;
+    }
     engine::UiClicks::ClickButtonNamed("LevelIntro_PlayButton");
 }
 
@@ -357,6 +368,7 @@ void AutoplayPilot::Steer(engine::InputState& state) {
     if (!player || !chase || !player->splineRig || !chase->gameObject().activeInHierarchy() || chase->winned) {
         if (held_) state.SetPointer(false);
         held_ = false;
+        ReleaseSteerKeys(state);
         lastTime_ = -1;
         return;
     }
@@ -385,6 +397,10 @@ void AutoplayPilot::Steer(engine::InputState& state) {
     const float x = player->transform().localPosition.x;
     const float speed = Mathf::Clamp((wanted - x) * 3.f - player->xVelocity * 0.15f, -7.f, 7.f);
     pointerX_ = Mathf::Clamp(0.5f + speed / 15.f, 0.02f, 0.98f);
+    if (useKeys) {
+        SteerWithKeys(state, pointerX_ - 0.5f);
+        return;
+    }
     const float w = static_cast<float>(engine::Screen::width());
     const float h = static_cast<float>(engine::Screen::height());
     state.SetPointerPosition({pointerX_ * w, 0.3f * h});
@@ -398,7 +414,7 @@ void AutoplayPilot::Swipe(double now) {
     if (player && (player->waitForBoost || player->waitForTrick)) {
         if (now - lastSwipe_ < 0.35) return;
         lastSwipe_ = now;
-        engine::DesktopGestureSensor::Current().QueueSwipe(player->waitForBoostIsDirectional == SwipeDir::Left ? -1 : +1);
+        SwipeOnce(player->waitForBoostIsDirectional == SwipeDir::Left ? -1 : +1);
         return;
     }
     if (!player || !player->splineRig || !player->_boostDataSO) return;
@@ -417,7 +433,35 @@ void AutoplayPilot::Swipe(double now) {
     if (swipesInWindow_ >= kSwipesPerWindow) return;
     ++swipesInWindow_;
     lastSwipe_ = now;
-    engine::DesktopGestureSensor::Current().QueueSwipe(zones._dir == SwipeDir::Left ? -1 : +1);
+    SwipeOnce(zones._dir == SwipeDir::Left ? -1 : +1);
+}
+
+void AutoplayPilot::SwipeOnce(int direction) {
+    if (useKeys) {
+        engine::Input::State().SetKey(direction < 0 ? engine::KeyCode::Q : engine::KeyCode::E, true);
+        return;
+    }
+    engine::DesktopGestureSensor::Current().QueueSwipe(direction);
+}
+
+void AutoplayPilot::SteerWithKeys(engine::InputState& state, float offset) {
+    // A key steers like a thumb held a fixed way off the centre: hold it while the pointer would
+    // sit clearly to that side, and let go near the middle.
+    const float hold = ChaserPlayer::kKeySteerReach * 0.25f;
+    int want = offset > hold ? 1 : offset < -hold ? -1 : 0;
+    // A lesson that stops the world until the player steers gets a little steering, both ways.
+    if (want == 0 && TimeMan::onboardingTimescale < 0.5f)
+        want = static_cast<int>(engine::Time::unscaledTime * 4) % 2 ? 1 : -1;
+    if (want == keySteer_) return;
+    ReleaseSteerKeys(state);
+    if (want != 0) state.SetKey(want < 0 ? engine::KeyCode::Left : engine::KeyCode::Right, true);
+    keySteer_ = want;
+}
+
+void AutoplayPilot::ReleaseSteerKeys(engine::InputState& state) {
+    if (keySteer_ < 0) state.SetKey(engine::KeyCode::Left, false);
+    if (keySteer_ > 0) state.SetKey(engine::KeyCode::Right, false);
+    keySteer_ = 0;
 }
 
 }  // namespace app

@@ -37,6 +37,11 @@ struct ChaseResult {
 
 class AutoplayPilot : public engine::InputSource {
 public:
+    // The pilot plays with the keyboard alone: it holds the steering keys (← →) instead of the
+    // pointer, presses the swipe keys (Q, E) instead of swiping through the sensor, and presses
+    // Return on the level's Play button. Chase levels only (it does not walk the map).
+    bool useKeys = false;
+
     void Sample(engine::InputState& state, double unscaledTime) override;
 
     // The result of the chase that just ended, once; empty otherwise.
@@ -75,7 +80,12 @@ private:
     void BlockHazards(const ChaserPlayer& player, const ChaseSequence& chase, std::vector<Blocked>& out) const;
     void BlockBushes(const ChaserPlayer& player, const ChaseSequence& chase, std::vector<Blocked>& out) const;
 
+    void SwipeOnce(int direction);  // -1 left, +1 right
+    void SteerWithKeys(engine::InputState& state, float offset);
+    void ReleaseSteerKeys(engine::InputState& state);
+
     bool held_ = false;
+    int keySteer_ = 0;  // the steering key held in keys mode: -1 left, +1 right
     float pointerX_ = 0.5f;
     float lastWanted_ = 0;
     double lastClick_ = -10;

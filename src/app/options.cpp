@@ -87,6 +87,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                    "Percent of the window's pixels the 3-D view is drawn at, 50-100 (default 100)")
         ->check(WholeNumber(50, 100));
     cli.add_flag("--autoplay", o.autoplay, "A built-in pilot plays the chase levels and prints a RESULT line for each");
+    cli.add_flag("--autoplay-keys", o.autoplayKeys,
+                 "The pilot plays a chase level (--scene) with the keyboard only: steering keys, swipe keys, Return on Play");
+    cli.add_option("--record-script", o.recordScript, "Write this run's input to FILE as a script that --script replays");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG screenshot to FILE at the end of the run");
     cli.add_option("--audio-dump", o.audioDump,
                    "Write everything the mixer plays to FILE.wav (16-bit stereo); a windowed run then plays into "

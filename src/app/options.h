@@ -25,6 +25,8 @@ struct Options {
     int renderScale = 0;      // percent, 50..100; 0: as remembered (100)
     std::string screenshot;  // written at the end of a windowed run
     bool autoplay = false;   // the built-in pilot plays the chase levels
+    bool autoplayKeys = false;  // ... with the keyboard only
+    std::string recordScript;   // this run's input written as a script
     std::string audioDump;   // a WAV file that gets everything the mixer plays
     int benchFrames = 0;     // > 0: time this many frames after a warm-up, print a BENCH line, exit
     std::string benchState = "chase";  // what --bench-frames times: "chase" or "intro" (the level's panel)

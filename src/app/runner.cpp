@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include "app/autoplay_pilot.h"
+#include "app/script_recorder.h"
 #include "app/frame_bench.h"
 #include "app/script_wiring.h"
 
@@ -226,20 +227,28 @@ int Run(const Options& options) {
                 bench = std::make_unique<FrameBench>(
                     o.benchFrames, o.benchState == "intro" ? BenchState::Intro : BenchState::Chase, !o.autoplay);
         }
+        std::string error;
         std::shared_ptr<AutoplayPilot> pilot;
-        if (o.autoplay) {
+        std::shared_ptr<engine::InputSource> input;
+        if (o.autoplay || o.autoplayKeys) {
             pilot = std::make_shared<AutoplayPilot>();
-            world.SetInputSource(pilot);
+            pilot->useKeys = o.autoplayKeys;
+            input = pilot;
         } else if (script) {
             WireScript(*script, window.get());
-            world.SetInputSource(script);
+            input = script;
         } else if (desktop) {
-            world.SetInputSource(desktop);
+            input = desktop;
         }
+        if (!o.recordScript.empty()) {
+            auto recorder = std::make_shared<ScriptRecorder>();
+            if (!recorder->Open(o.recordScript, input, error)) return Fail(error);
+            input = recorder;
+        }
+        if (input) world.SetInputSource(input);
         engine::DesktopGestureSensor::Current();  // the swipe keys are hand swipes from the first frame
         engine::PointerEvents::Current();         // mouse, touch and scripted touches reach the buttons
 
-        std::string error;
         if (!content::RegisterGame(error)) return Fail(error);
         const std::string first = FirstScene(o, error);
         if (first.empty()) return Fail(error);

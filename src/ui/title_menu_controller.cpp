@@ -112,6 +112,8 @@ void TitleMenuController::OnConfirmYes() {
     // A fresh game has nothing on the map to animate to.
     LevelSelectController::animateToNext = false;
     ZorlanLevels::LoadNextLevel(Fade::Black);
+    // The dialog belongs to the host and outlives the title: left up, it would cover the map.
+    if (newgameConfirmPanel) newgameConfirmPanel->Hide();
 }
 
 void TitleMenuController::OnConfirmNo() {
