@@ -180,11 +180,14 @@ void PopUps(engine::Transform* canvas) {
     }
 }
 
-// The pause button and the close button share the top-right corner: one shrinks as the other grows.
-const Vector2 kCornerButton{430, 1030};
+// The pause button and the close button share the window's top-right corner, whatever its shape:
+// one shrinks as the other grows.
+const Vector2 kCornerInset{-110, -110};
 
 engine::Button* CornerButton(engine::Transform* canvas, std::string name, std::string icon, float startScale) {
-    auto* button = MenuIconButton(canvas, std::move(name), std::move(icon), kCornerButton, {150, 150}, kQuietGlass);
+    auto* button = MenuIconButton(canvas, std::move(name), std::move(icon), kCornerInset, {150, 150}, kQuietGlass);
+    auto& rect = static_cast<engine::RectTransform&>(button->transform());
+    rect.anchorMin = rect.anchorMax = {1, 1};
     ScalePopper(button->gameObject(), startScale);
     return button;
 }

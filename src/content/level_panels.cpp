@@ -41,8 +41,10 @@ engine::Text* Line(Transform& parent, const std::string& name, float y, float he
 
 // A card that slides and fades in and out with the panel.
 engine::RectTransform* Card(Transform& panel, const std::string& name, bool playOnAwake) {
-    // Low on the screen, so the introduction camera shows the bird above it.
-    auto* card = ui::CentredRect(&panel, name, {0, -150}, {940, 1250});
+    // Low on a tall screen, so the introduction camera shows the bird above it; on a short one it
+    // moves up as far as it must to stay whole.
+    auto* card = ui::CentredRect(&panel, name, {0, -150}, {940, 1200});
+    card->keepInsideParent = true;
     ui::Image(card, kCard, engine::Image::Shape::Rounded)->cornerRadius = 40;
     card->gameObject().AddComponent<engine::CanvasGroup>();
     auto* anim = card->gameObject().AddComponent<LeanAnim>();
@@ -145,7 +147,7 @@ void AddIntroduction(Transform& canvas, engine::GameObject& chaseRoot) {
     engine::Text* line1 = Line(card, "LevelIntro_Line1", 120, 60, 40, "Reach every bird for three stars");
     line1->color = kGold;
     // The level's own line may run to a few lines: it wraps inside the card.
-    engine::Text* line2 = Line(card, "LevelIntro_Line2", 20, 130, 38);
+    engine::Text* line2 = Line(card, "LevelIntro_Line2", 20, 130, ui::kMinFontSize);
     line2->color = kSoft;
     auto icons = IconRow(card, "LevelIntro", -135);
     CollectableBirdIcon* boss = Icon(card, "LevelIntro_BossIcon", {0, -300}, 150);
@@ -204,6 +206,7 @@ void AddLevelFail(Transform& canvas) {
     auto* panel = ui::FullScreenGroup(&canvas, "LevelFailPanel", kShade, 0);
     panel->blocksRaycasts = false;
     auto* card = ui::CentredRect(&panel->transform(), "LevelFail_Card", {0, -150}, {940, 760});
+    card->keepInsideParent = true;
     ui::Image(card, kCard, engine::Image::Shape::Rounded)->cornerRadius = 40;
     engine::Text* heading = Line(*card, "LevelFail_Heading", 280, 70, 44, "CHASE LOST");
     heading->color = kGold;

@@ -12,6 +12,10 @@ engine::Canvas* Canvas(engine::Transform* parent, std::string name, int sortingO
     go->layer = 5;  // UI
     auto* canvas = go->AddComponent<engine::Canvas>();
     canvas->sortingOrder = sortingOrder;
+    // Every screen is laid out to fit a 1080 x 1250 portrait area: the phone's frame shows it
+    // with room above and below, a landscape window with room at the sides.
+    canvas->scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::FitSafeArea;
+    canvas->scaler.safeArea = kSafeArea;
     return canvas;
 }
 

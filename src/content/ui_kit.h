@@ -14,7 +14,14 @@
 
 namespace content::ui {
 
-// A screen-space canvas (1080 x 2280 reference) under `parent`.
+// The rect every screen keeps whole on every window shape, in canvas units: 1080 wide like the
+// phone's frame, but only 1250 high, so a landscape or square window still shows all of it at a
+// readable size. Centred panels fit in it; what the phone shows beyond it is anchored to the edges.
+inline constexpr engine::Vector2 kSafeArea{1080, 1250};
+// The smallest text the screens use, in canvas units: 12 pixels or more on a 400 x 400 window.
+inline constexpr int kMinFontSize = 38;
+
+// A screen-space canvas (scaled to fit the safe area) under `parent`.
 engine::Canvas* Canvas(engine::Transform* parent, std::string name, int sortingOrder);
 
 // A rect in its parent: anchors, then a pixel offset and size in reference units.

@@ -749,7 +749,7 @@ void BuildMapUI(LevelSelectController& controller) {
 
     auto* locked = ui::CentredRect(card, "LockedLevelPanel", {0, 60}, {880, 84});
     ui::Image(locked, {0.98f, 0.72f, 0.30f, 0.16f}, engine::Image::Shape::Rounded)->cornerRadius = 42;
-    ui::Label(ui::FullRect(locked, "LockedLevelPanel_Label"), "Some of this level's birds are still out there", 36, kAmber);
+    ui::Label(ui::FullRect(locked, "LockedLevelPanel_Label"), "Some of this level's birds are still out there", ui::kMinFontSize, kAmber);
     panel->lockedLevelPanel = locked->gameObject().AddComponent<LockedLevelPanel>();
 
     engine::Button* flockButton = ui::Button(card, "FlockViewButton", "Your flock", {-225, -110}, {410, 150}, kFlock, "icon_flock");
@@ -763,7 +763,7 @@ void BuildMapUI(LevelSelectController& controller) {
     lockedPlay->gameObject().SetActive(false);
     panel->playButton = &play->gameObject();
     panel->lockedPlayButton = &lockedPlay->gameObject();
-    CardLabel(card, "LevelSelect_DragHint", {0, -290}, {900, 60}, 36, {0.62f, 0.68f, 0.76f, 1})->text =
+    CardLabel(card, "LevelSelect_DragHint", {0, -290}, {900, 60}, ui::kMinFontSize, {0.62f, 0.68f, 0.76f, 1})->text =
         "Drag up or down for the other levels";
     engine::Button* exit = ui::IconButton(card, "LevelSelect_ExitFocusButton", "icon_close", {405, 345}, {110, 110}, kLocked);
     exit->isCancel = true;
@@ -781,8 +781,11 @@ void BuildFlockUI(PlayerLSFlock& flock) {
     flock.panelScaleLerper = ScaleLerper(view->gameObject());
     CornerTitle(view, "FlockViewTitle", "Your Flock", "Tap a bird to meet it");
     flock.closeFlockViewButton =
-        ui::Button(view, "FlockViewCloseButton", "Back to the map", {0, -900}, {640, 150}, kFlock, "icon_map");
+        ui::Button(view, "FlockViewCloseButton", "Back to the map", {0, 240}, {640, 150}, kFlock, "icon_map");
     flock.closeFlockViewButton->isCancel = true;
+    // At the bottom of the window, whatever its height.
+    auto& closeRect = static_cast<engine::RectTransform&>(flock.closeFlockViewButton->transform());
+    closeRect.anchorMin = closeRect.anchorMax = {0.5f, 0};
 
     auto* detailRoot = ui::Rect(&canvas->transform(), "FlockDetailPanel", {0.5f, 0}, {0.5f, 0}, {0, 560}, {1000, 1000});
     auto* detail = detailRoot->gameObject().AddComponent<FlockDetailPanel>();
@@ -804,7 +807,7 @@ void BuildFlockUI(PlayerLSFlock& flock) {
     detail->birdEcosystemIcon = ui::Image(ui::CentredRect(card, "FlockDetail_EcosystemIcon", {-210, 330}, {66, 66}), Color::white,
                                           engine::Image::Shape::Icon);
     detail->birdEcosystem = CardLabel(card, "FlockDetail_Ecosystem", {185, 330}, {680, 64}, 42, kGold, engine::TextAnchor::MiddleLeft);
-    detail->birdDescription = CardLabel(card, "FlockDetail_Description", {0, 200}, {960, 70}, 34, kSoft);
+    detail->birdDescription = CardLabel(card, "FlockDetail_Description", {0, 200}, {960, 70}, ui::kMinFontSize, kSoft);
     detail->birdStats = CardLabel(card, "FlockDetail_Stats", {0, -90}, {900, 440}, 46, Color::white, engine::TextAnchor::UpperCenter);
     detail->closeButton = ui::Button(card, "FlockDetailCloseButton", "Back to the flock", {0, -405}, {600, 130}, kFlock, "icon_back");
     detail->closeButton->isCancel = true;

@@ -98,13 +98,16 @@ void BuildTitleScene(engine::Scene) {
     title->settingsMenuFocal = settingsFocal;
 
     engine::Transform* area = &menuRect->transform();
-    auto* logo = ui::Label(ui::CentredRect(area, "TitleLogo", {0, 720}, {1000, 220}), "<b>Flockchase</b>", 150);
+    // The logo hangs at four fifths of the height: high on the phone, just above the buttons on a
+    // short landscape window.
+    const engine::Vector2 logoAnchor{0.5f, 0.8f};
+    auto* logo = ui::Label(ui::Rect(area, "TitleLogo", logoAnchor, logoAnchor, {0, 0}, {1000, 220}), "<b>Flockchase</b>", 150);
     logo->gameObject().AddComponent<engine::Shadow>()->effectDistance = {6, -7};
-    ui::Label(ui::CentredRect(area, "TitleTagline", {0, 590}, {1000, 80}), "Chase the wild flock. Bring them home.", 46,
-              engine::Color{0.93f, 0.9f, 0.86f, 1})
+    ui::Label(ui::Rect(area, "TitleTagline", logoAnchor, logoAnchor, {0, -130}, {1000, 80}),
+              "Chase the wild flock. Bring them home.", 46, engine::Color{0.93f, 0.9f, 0.86f, 1})
         ->gameObject()
         .AddComponent<engine::Shadow>();
-    ui::Icon(ui::CentredRect(area, "TitleBird", {330, 880}, {200, 200}), "icon_robin");
+    ui::Icon(ui::Rect(area, "TitleBird", logoAnchor, logoAnchor, {330, 155}, {170, 170}), "icon_robin");
     title->continueButton = TitleButton(area, "ContinueButton", "Continue", 100, kAction);
     title->newGameButton = TitleButton(area, "NewGameButton", "New game", -90, kAction);
     title->settingsButton = TitleButton(area, "TitleSettingsButton", "Settings", -280, kQuiet);

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/game_object.h"
@@ -10,7 +11,10 @@ namespace engine {
 
 float CanvasScaler::ScaleFor(const Vector2& screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.f;
-    if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
+    if (screen.x <= 0 || screen.y <= 0) return 1.f;
+    if (uiScaleMode == ScaleMode::FitSafeArea)
+        return safeArea.x > 0 && safeArea.y > 0 ? std::min(screen.x / safeArea.x, screen.y / safeArea.y) : 1.f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.f;
     // Blending the logarithms keeps a half-way match fair: a screen twice as wide and half as
     // tall as the reference gets a factor of 1 at 0.5.
     const float logWidth = std::log2(screen.x / referenceResolution.x);

@@ -15,7 +15,11 @@
 namespace engine {
 
 struct CanvasScaler {
-    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // FitSafeArea: the largest factor at which a safeArea-sized rect (in canvas units) still fits
+    // the screen whole, so every window shape shows it: a portrait phone is scaled by its width, a
+    // landscape or square window by its height. The canvas is then at least safeArea in both
+    // directions; what lies beyond is extra room at the sides or above and below.
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, FitSafeArea };
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1080, 2280};
@@ -23,6 +27,8 @@ struct CanvasScaler {
     float matchWidthOrHeight = 0;
     // The factor used by ConstantPixelSize.
     float scaleFactor = 1;
+    // The rect FitSafeArea keeps whole on every screen.
+    Vector2 safeArea{1080, 1250};
 
     // Screen pixels per canvas unit on a screen of this size (1 for an empty screen).
     float ScaleFor(const Vector2& screenSize) const;

@@ -62,17 +62,40 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
     return GameObject::Create(std::move(name), parent)->AddComponent<RectTransform>();
 }
 
+namespace {
+
+Vector2 LimitedSize(const RectTransform& r, const Rect& container) {
+    Vector2 size = Vector2::Scale(container.size(), r.anchorMax - r.anchorMin) + r.sizeDelta;
+    if (r.maxSize.x > 0) size.x = std::min(size.x, r.maxSize.x);
+    if (r.maxSize.y > 0) size.y = std::min(size.y, r.maxSize.y);
+    return size;
+}
+
+// Moves `at` (the pivot, `size` around it) along one axis so [lo, hi] holds the rect.
+float KeepInside(float at, float pivot, float size, float lo, float hi) {
+    if (size >= hi - lo) return (lo + hi) * 0.5f + (pivot - 0.5f) * size;
+    return std::clamp(at, lo + pivot * size, hi - (1 - pivot) * size);
+}
+
+}  // namespace
+
 Rect RectTransform::rect() const {
     if (const Canvas* c = detail::RootCanvasOn(*this)) return c->localRect();
     const Rect container = parent() ? ContainerRect(*parent()) : kNoRect;
-    const Vector2 size = Vector2::Scale(container.size(), anchorMax - anchorMin) + sizeDelta;
+    const Vector2 size = LimitedSize(*this, container);
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::pivotInParent() const {
     const Rect container = parent() ? ContainerRect(*parent()) : kNoRect;
     const Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
-    return container.min() + Vector2::Scale(container.size(), anchor) + anchoredPosition;
+    Vector2 at = container.min() + Vector2::Scale(container.size(), anchor) + anchoredPosition;
+    if (keepInsideParent && parent()) {
+        const Vector2 size = LimitedSize(*this, container);
+        at.x = KeepInside(at.x, pivot.x, size.x, container.xMin(), container.xMax());
+        at.y = KeepInside(at.y, pivot.y, size.y, container.yMin(), container.yMax());
+    }
+    return at;
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -5,6 +5,11 @@
 //   size         = parent size × (anchorMax − anchorMin) + sizeDelta
 //   anchor point = parent rect min + parent size × (anchorMin + (anchorMax − anchorMin) × pivot)
 //   the pivot sits at anchor point + anchoredPosition
+// Then two optional limits, for layouts that must suit every screen shape:
+//   maxSize          a size above it is cut down to it, per axis (0: no limit), so a stretched
+//                    rect can be a column of at most that width in a wide parent
+//   keepInsideParent the pivot moves (least it has to) so the rect lies inside its parent's;
+//                    a rect larger than the parent is centred on it instead
 // rect() is relative to the pivot; localScale and localRotation (about z) apply about the pivot.
 // localPosition is not used by the layout: place UI elements with anchoredPosition.
 //
@@ -31,6 +36,8 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
+    Vector2 maxSize{0, 0};
+    bool keepInsideParent = false;
 
     // A new object carrying a RectTransform, under `parent` (keeping local values).
     static RectTransform* Create(std::string name, Transform* parent = nullptr);

@@ -131,3 +131,49 @@ TEST(RectLayout, AUiTreeUnderAPlainObjectStillCoversTheScreen) {
     full->StretchToParent();
     ExpectRect(full->screenRect(), 0, 0, 540, 1140);
 }
+
+TEST(CanvasScaling, FitSafeAreaKeepsTheSafeRectWholeOnEveryShape) {
+    struct Case {
+        int w, h;
+        float scale;  // by the width on a tall screen, by the height on a wide or square one
+    };
+    const Case cases[] = {{540, 1140, 0.5f}, {1000, 700, 0.56f}, {1920, 1080, 0.864f}, {400, 400, 0.32f}, {300, 1400, 0.27778f}};
+    testkit::TestWorld t;
+    Canvas* canvas = t.Make<Canvas>("Canvas");
+    canvas->scaler.uiScaleMode = CanvasScaler::ScaleMode::FitSafeArea;
+    canvas->scaler.safeArea = {1080, 1250};
+    for (const Case& c : cases) {
+        Screen::SetSize(c.w, c.h);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h;
+        EXPECT_GE(canvas->size().x, 1080 - 0.05f);
+        EXPECT_GE(canvas->size().y, 1250 - 0.05f);
+    }
+}
+
+TEST(RectLayout, MaxSizeCutsAStretchedRectAndKeepInsideParentMovesItBackIn) {
+    CanvasFixture f;  // 1080 x 2280 canvas units on 540 x 1140 pixels
+    RectTransform* column = f.Rect("Column");
+    column->StretchToParent();
+    column->maxSize = {800, 0};  // no limit on the height
+    ExpectRect(column->screenRect(), 70, 0, 400, 1140);
+
+    struct Case {
+        const char* what;
+        Vector2 position, size;
+        float x, y, w, h;  // the screen rect
+    };
+    const Case cases[] = {
+        {"inside stays put", {0, -150}, {600, 1000}, 120, 245, 300, 500},
+        {"past the bottom comes up", {0, -900}, {600, 1000}, 120, 0, 300, 500},
+        {"past the right comes left", {300, 0}, {600, 200}, 170, 520, 300, 100},
+        {"taller than the parent is centred", {0, -900}, {600, 3000}, 120, -180, 300, 1500},
+    };
+    for (const Case& c : cases) {
+        RectTransform* card = f.Rect(c.what, column);
+        card->anchoredPosition = c.position;
+        card->sizeDelta = c.size;
+        card->keepInsideParent = true;
+        SCOPED_TRACE(c.what);
+        ExpectRect(card->screenRect(), c.x, c.y, c.w, c.h);
+    }
+}
