@@ -56,8 +56,9 @@ void BuildChaseHud(engine::GameObject& chase) {
     engine::Transform* root = &canvas->transform();
     auto* hud = canvas->gameObject().AddComponent<ChaseHUD>();
 
-    // Top left, under the pause button's row; the course bar below it.
-    auto* counter = ui::CentredRect(root, "BirdCounter", {-330, 900}, {330, 130});
+    // Top left, in the pause button's row; the course bar below it.
+    // Hung from the window's top edge, so every window shape shows it where the phone does.
+    auto* counter = ui::Rect(root, "BirdCounter", {0, 1}, {0, 1}, {210, -240}, {330, 130});
     auto* pill = ui::Image(counter, kGlass, engine::Image::Shape::Rounded);
     pill->cornerRadius = 65;
     pill->raycastTarget = false;
@@ -67,7 +68,7 @@ void BuildChaseHud(engine::GameObject& chase) {
     hud->joinedPop = ShadowedLabel(ui::CentredRect(&counter->transform(), "JoinedPop", {45, -40}, {160, 90}), "+1", 56, kGold);
     hud->counter = counter;
 
-    auto* progress = ui::CentredRect(root, "Progress", {0, 790}, {560, 24});
+    auto* progress = ui::Rect(root, "Progress", {0.5f, 1}, {0.5f, 1}, {0, -350}, {560, 24});
     auto* back = ui::Image(progress, kGlass, engine::Image::Shape::Rounded);
     back->cornerRadius = 13;
     back->raycastTarget = false;
@@ -80,15 +81,15 @@ void BuildChaseHud(engine::GameObject& chase) {
     tint->useGradient = true;  // strongest at the bottom, where the bird is
     tint->gradientEnd = Color{0.9f, 0.1f, 0.05f, 0.08f};
     tint->raycastTarget = false;
-    ShadowedLabel(ui::CentredRect(&stun->transform(), "StunLabel", {0, 520}, {700, 110}), "STUNNED", 76,
+    ShadowedLabel(ui::Rect(&stun->transform(), "StunLabel", {0.5f, 1}, {0.5f, 1}, {0, -620}, {700, 110}), "STUNNED", 76,
                   Color{1, 0.85f, 0.8f, 1});
-    auto* barBack = ui::CentredRect(&stun->transform(), "StunBarBack", {0, 440}, {420, 28});
+    auto* barBack = ui::Rect(&stun->transform(), "StunBarBack", {0.5f, 1}, {0.5f, 1}, {0, -700}, {420, 28});
     auto* barBackImage = ui::Image(barBack, kGlass, engine::Image::Shape::Rounded);
     barBackImage->cornerRadius = 14;
     barBackImage->raycastTarget = false;
     hud->stunBar = Filled(ui::FullRect(&barBack->transform(), "StunBar"), Color{1, 0.45f, 0.35f, 1});
 
-    auto* trick = ui::CentredRect(root, "TrickBanner", {0, 640}, {900, 150});
+    auto* trick = ui::Rect(root, "TrickBanner", {0.5f, 1}, {0.5f, 1}, {0, -500}, {900, 150});
     hud->trickGroup = Group(trick);
     hud->trickBanner = ShadowedLabel(ui::FullRect(&trick->transform(), "TrickBannerText"), "", 92, kGold);
 }
