@@ -1,7 +1,7 @@
 // The boost tunnels: soft, slowly churning smoke inside a window along the course. uv.x runs 0..1
 // along the course and uv.y 0..1 around the tunnel. _Start and _End are 1 minus the window's ends
-// in course distance; _Fade scales everything. With _IsDirectional, arrows sweep around the tunnel
-// the way the swipe turns the bird (_ReverseDirection flips them).
+// in course distance; _Fade scales everything. With _IsDirectional, chevrons sweep around the
+// tunnel the way the swipe turns the bird (_ReverseDirection flips them).
 in vec4 vColor;
 in vec2 vUv;
 in vec3 vWorld;
@@ -59,11 +59,13 @@ void main() {
 
     if (_IsDirectional != 0) {
         float dir = _ReverseDirection != 0 ? 1.0 : -1.0;
-        // Bands that sweep around the tunnel the way the bird rolls.
-        float s = fract(vUv.y * 6.0 * dir - uTime * 1.2);
-        float chevron = smoothstep(0.0, 0.06, s) * (1.0 - smoothstep(0.16, 0.24, s));
-        alpha += window * chevron * 0.55;
-        rgb = mix(rgb, vec3(1.0, 0.95, 0.6), chevron * 0.8);
+        // Chevrons that point and sweep around the tunnel the way the bird rolls: eight rows along
+        // the window, each a V across its row.
+        float along = fract((d - lo) / max(hi - lo, 1e-5) * 8.0);
+        float s = fract(vUv.y * 4.0 * dir - uTime * 0.8 + abs(along - 0.5) * 0.35);
+        float chevron = smoothstep(0.0, 0.04, s) * (1.0 - smoothstep(0.1, 0.16, s));
+        alpha += window * chevron * 0.3;
+        rgb = mix(rgb, vec3(1.0, 0.93, 0.7), chevron * 0.55);
     }
     vec4 c = _Color * vColor;
     fragColor = vec4(rgb * vColor.rgb, clamp(alpha * c.a * _Fade, 0.0, 1.0));
