@@ -12,9 +12,13 @@
 //                        PauseRestartButton, PauseLevelSelectButton, PauseMainMenuButton,
 //                        PauseSkipCutsceneButton
 //     ClosePauseButton   the close button (Escape presses it while paused)
-//     SettingsMenu       SettingsMenuPanel: sliders "MusicSlider", "SfxSlider", "HapticSlider",
-//                        their buttons MusicDownButton/MusicUpButton, SfxDownButton/SfxUpButton,
-//                        HapticToggleButton, and SettingsBackButton (VeltraButton, StoreButton hidden)
+//     SettingsMenu       SettingsMenuPanel, with SettingsTabs on "SettingsBox" over its pages:
+//                        SettingsSoundPage (tab SettingsSoundTab): sliders "MusicSlider", "SfxSlider",
+//                        "HapticSlider", their buttons MusicDownButton/MusicUpButton,
+//                        SfxDownButton/SfxUpButton, HapticToggleButton (VeltraButton, StoreButton hidden);
+//                        SettingsDisplayPage (tab SettingsDisplayTab, desktop only): DisplaySettingsPage
+//                        with DisplayFullScreenButton, DisplayVSyncButton, DisplayFrameCapDown/UpButton,
+//                        DisplayRenderScaleDown/UpButton; and SettingsBackButton
 //     ConfirmDialog      PopupConfirmDialog: ConfirmYesButton, ConfirmNoButton
 //   LoadingCanvas (sorting 1100: above the fades, since it shows while the screen is black)
 //     LoadingScreen      LoadingScreen on a UIPopFade panel
@@ -31,6 +35,7 @@
 #include "framework/lean_anim.h"
 #include "framework/simple_lerper.h"
 #include "levels/loading_screen.h"
+#include "platform/core/screen.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/slider.h"
 #include "ui/black_panel.h"
@@ -38,7 +43,9 @@
 #include "ui/letterboxer.h"
 #include "ui/pause_menu.h"
 #include "ui/popup_confirm_dialog.h"
+#include "ui/display_settings_page.h"
 #include "ui/settings_menu_panel.h"
+#include "ui/settings_tabs.h"
 #include "ui/slider_fill.h"
 #include "ui/slider_stepper.h"
 #include "ui/ui_pop_fade.h"
@@ -257,22 +264,84 @@ engine::Slider* SliderRow(engine::Transform* box, const std::string& name, const
     return slider;
 }
 
+// A page of the settings box: a group over the box's middle that the tabs show and hide.
+engine::CanvasGroup* SettingsPage(engine::Transform* box, const std::string& name) {
+    auto* page = ui::FullRect(box, name);
+    return page->gameObject().AddComponent<engine::CanvasGroup>();
+}
+
+// A display row: its name on the left, its control on the right.
+engine::Text* DisplayRowLabel(engine::Transform* page, const std::string& name, const std::string& label, float y) {
+    return ui::Label(ui::CentredRect(page, name + "_Label", {-170, y}, {460, 90}), label, 52, kSoft,
+                     engine::TextAnchor::MiddleLeft);
+}
+
+engine::Text* ValueLabel(engine::Transform* page, const std::string& name, Vector2 at, Vector2 size) {
+    return ui::Label(ui::CentredRect(page, name, at, size), "", 48, Color::white);
+}
+
+// On/off rows: one switch button that shows the state.
+engine::Button* DisplaySwitch(engine::Transform* page, const std::string& name, const std::string& label, float y,
+                              engine::Ref<engine::Text>& value) {
+    DisplayRowLabel(page, name, label, y);
+    engine::Button* button = MenuButton(page, name + "Button", "", {250, y}, {220, 100}, kQuiet);
+    value = ValueLabel(&button->transform(), name + "Value", {0, 0}, {220, 100});
+    return button;
+}
+
+// Stepped rows: − value +.
+void DisplayStepper(engine::Transform* page, const std::string& name, const std::string& label, float y,
+                    engine::Ref<engine::Button>& down, engine::Ref<engine::Button>& up, engine::Ref<engine::Text>& value) {
+    DisplayRowLabel(page, name, label, y);
+    down = MenuIconButton(page, name + "DownButton", "icon_minus", {110, y}, {100, 100});
+    value = ValueLabel(page, name + "Value", {235, y}, {160, 90});
+    up = MenuIconButton(page, name + "UpButton", "icon_plus", {360, y}, {100, 100});
+}
+
+void DisplayPage(engine::Transform* page) {
+    auto* display = page->gameObject().AddComponent<DisplaySettingsPage>();
+    display->fullscreenButton = DisplaySwitch(page, "DisplayFullScreen", "Full screen", 200, display->fullscreenValue);
+    display->vsyncButton = DisplaySwitch(page, "DisplayVSync", "Vertical sync", 50, display->vsyncValue);
+    DisplayStepper(page, "DisplayFrameCap", "Frame cap", -100, display->frameCapDownButton, display->frameCapUpButton,
+                   display->frameCapValue);
+    DisplayStepper(page, "DisplayRenderScale", "Render scale", -250, display->renderScaleDownButton,
+                   display->renderScaleUpButton, display->renderScaleValue);
+}
+
+// Sound (and vibration) on the first page; on the desktop a second page for the display. The box
+// fits the 1250-unit safe area.
 void SettingsPanel(engine::Transform* canvas) {
     auto* root = ui::FullRect(canvas, "SettingsMenu");
     auto* settings = root->gameObject().AddComponent<SettingsMenuPanel>();
     settings->canvasGroup = HiddenGroup(root->gameObject());
 
-    auto* box = ui::CentredRect(&root->transform(), "SettingsBox", {0, 0}, {860, 1300});
+    auto* box = ui::CentredRect(&root->transform(), "SettingsBox", {0, 0}, {860, 1200});
     ui::Image(box, kPanel, engine::Image::Shape::Rounded)->cornerRadius = 40;
     settings->panelScaleLerper = ScalePopper(box->gameObject(), SettingsMenuPanel::kHiddenPanelScale);
     engine::Transform* area = &box->transform();
-    ui::Label(ui::CentredRect(area, "SettingsTitle", {0, 520}, {760, 140}), "<b>Settings</b>", 96);
-    settings->musicSlider = SliderRow(area, "MusicSlider", "Music", "icon_music", 290, false);
-    settings->sfxSlider = SliderRow(area, "SfxSlider", "Sound effects", "icon_sound", 60, false);
-    settings->hapticSlider = SliderRow(area, "HapticSlider", "Vibration", "icon_vibration", -170, true);
-    settings->veltraButton = MenuButton(area, "VeltraButton", "Hand sensor", {0, -340}, {640, 110}, kQuiet, "icon_hand");
-    settings->storeButton = MenuButton(area, "StoreButton", "Rate the game", {0, -340}, {640, 110}, kQuiet);
-    settings->backButton = MenuButton(area, "SettingsBackButton", "Back", {0, -510}, {640, 130}, kAction, "icon_back");
+    ui::Label(ui::CentredRect(area, "SettingsTitle", {0, 500}, {760, 120}), "<b>Settings</b>", 88);
+
+    auto* tabs = box->gameObject().AddComponent<SettingsTabs>();
+    tabs->selectedColor = kAction;
+    tabs->idleColor = kQuiet;
+    engine::CanvasGroup* sound = SettingsPage(area, "SettingsSoundPage");
+    engine::Transform* soundArea = &sound->transform();
+    settings->musicSlider = SliderRow(soundArea, "MusicSlider", "Music", "icon_music", 200, false);
+    settings->sfxSlider = SliderRow(soundArea, "SfxSlider", "Sound effects", "icon_sound", -20, false);
+    settings->hapticSlider = SliderRow(soundArea, "HapticSlider", "Vibration", "icon_vibration", -240, true);
+    settings->veltraButton = MenuButton(soundArea, "VeltraButton", "Hand sensor", {0, -370}, {640, 100}, kQuiet, "icon_hand");
+    settings->storeButton = MenuButton(soundArea, "StoreButton", "Rate the game", {0, -370}, {640, 100}, kQuiet);
+    if (engine::Application::isMobilePlatform) {
+        tabs->pages.push_back({nullptr, sound});
+    } else {
+        engine::Button* soundTab = MenuButton(area, "SettingsSoundTab", "Sound", {-160, 380}, {300, 100}, kAction, "icon_sound");
+        engine::Button* displayTab = MenuButton(area, "SettingsDisplayTab", "Display", {160, 380}, {300, 100}, kQuiet);
+        engine::CanvasGroup* display = SettingsPage(area, "SettingsDisplayPage");
+        DisplayPage(&display->transform());
+        tabs->pages.push_back({soundTab, sound});
+        tabs->pages.push_back({displayTab, display});
+    }
+    settings->backButton = MenuButton(area, "SettingsBackButton", "Back", {0, -510}, {640, 120}, kAction, "icon_back");
     settings->backButton->isCancel = true;
 }
 

@@ -8,7 +8,12 @@
 #include "levels/save_data.h"
 #include "levels/save_man.h"
 #include "platform/audio/audio_mixer.h"
+#include "platform/core/display_settings.h"
 #include "platform/core/files.h"
+#include "platform/core/game_object.h"
+#include "platform/core/screen.h"
+#include "platform/core/settings_file.h"
+#include "platform/ui/text.h"
 #include "ui/menu_testing.h"
 #include "ui/settings_menu_panel.h"
 
@@ -109,4 +114,46 @@ TEST(SettingsPanel, ChangesStayInMemoryUntilTheBackButtonWritesThem) {
     ASSERT_TRUE(Click("HapticToggleButton"));
     EXPECT_TRUE(HapticMan::hapticsEnabled);
     EXPECT_EQ(SaveMan::CurrentSave().haptics, 1.f);
+}
+
+// The display page changes the run at once and writes settings.json; the save file stays as it was.
+TEST(SettingsPanel, TheDisplayPageAppliesEachChangeAndRemembersIt) {
+    testkit::GameWorld g;
+    menu_test::StartSettled(g, "___TITLE");
+    ASSERT_TRUE(Click("TitleSettingsButton"));
+    g.Seconds(0.5);
+    EXPECT_FALSE(Click("DisplayVSyncButton")) << "the display page is hidden behind the sound page";
+    ASSERT_TRUE(Click("SettingsDisplayTab"));
+    g.Frames(1);
+    const auto saveBefore = engine::Files::ReadAll(g.dataDir() / SaveMan::dataFilename);
+
+    ASSERT_TRUE(Click("DisplayFrameCapUpButton"));   // 60 -> 120
+    ASSERT_TRUE(Click("DisplayVSyncButton"));        // on -> off
+    ASSERT_TRUE(Click("DisplayRenderScaleDownButton"));  // 100 -> 90
+    ASSERT_TRUE(Click("DisplayFullScreenButton"));
+    g.Frames(1);
+    EXPECT_EQ(engine::Application::targetFrameRate, 120);
+    EXPECT_EQ(engine::QualitySettings::vSyncCount, 0);
+    EXPECT_FLOAT_EQ(engine::QualitySettings::renderScale, 0.9f);
+    EXPECT_TRUE(engine::Screen::hasFullScreenRequest() && engine::Screen::requestedFullScreenMode())
+        << "the window is asked to go full screen";
+    EXPECT_EQ(engine::GameObject::Find("DisplayFrameCapValue")->GetComponent<engine::Text>()->text, "120 fps");
+    EXPECT_EQ(engine::GameObject::Find("DisplayFullScreenValue")->GetComponent<engine::Text>()->text, "On");
+
+    engine::SettingsFile written(g.dataDir() / "settings.json");
+    ASSERT_TRUE(written.Load());
+    const auto d = engine::DisplaySettings::Read(written);
+    EXPECT_EQ(d.frameCap, 120);
+    EXPECT_FALSE(d.vsync);
+    EXPECT_EQ(d.renderScale, 90);
+    EXPECT_TRUE(d.fullscreen);
+    EXPECT_EQ(engine::Files::ReadAll(g.dataDir() / SaveMan::dataFilename), saveBefore) << "the save file is untouched";
+
+    // The cap wraps through "no limit" back to the lowest; the render scale stops at 50 %.
+    ASSERT_TRUE(Click("DisplayFrameCapUpButton"));
+    EXPECT_EQ(engine::Application::targetFrameRate, -1);
+    ASSERT_TRUE(Click("DisplayFrameCapUpButton"));
+    EXPECT_EQ(engine::Application::targetFrameRate, 30);
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(Click("DisplayRenderScaleDownButton"));
+    EXPECT_FLOAT_EQ(engine::QualitySettings::renderScale, 0.5f);
 }

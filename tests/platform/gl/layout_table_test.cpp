@@ -92,6 +92,14 @@ const std::vector<Screen>& Screens() {
              ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("TitleSettingsButton"));
              Settle(map, 1.5);
          }},
+        {"settings_display",
+         [](lstest::MapFixture& map) {
+             Title(map);
+             ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("TitleSettingsButton"));
+             Settle(map, 1);
+             ASSERT_TRUE(engine::UiClicks::ClickButtonNamed("SettingsDisplayTab"));
+             Settle(map, 0.5);
+         }},
         {"confirm_dialog",
          [](lstest::MapFixture& map) {
              Title(map);
