@@ -37,6 +37,7 @@
 #include "levels/loading_screen.h"
 #include "platform/core/screen.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/shadow.h"
 #include "platform/ui/slider.h"
 #include "ui/black_panel.h"
 #include "ui/haptic_button.h"
@@ -209,6 +210,8 @@ void PauseMenuPanel(engine::Transform* canvas, engine::Button* pauseButton) {
     ui::Image(box, kPanel, engine::Image::Shape::Rounded)->cornerRadius = 40;
     menu->panelScaleLerper = ScalePopper(box->gameObject(), PauseMenu::kHiddenPanelScale);
     ui::Label(ui::CentredRect(&box->transform(), "PauseTitle", {0, 455}, {760, 140}), "<b>Paused</b>", 96);
+    // Why the game paused by itself, above the box.
+    menu->noticeText = ui::Label(ui::CentredRect(&root->transform(), "PauseNotice", {0, 700}, {900, 160}), "", 44, kFill);
     // The buttons stack centred in what is left of the box, whichever of them the menu shows.
     auto* column = ui::CentredRect(&box->transform(), "PauseButtons", {0, -60}, {640, 900});
     auto* stack = column->gameObject().AddComponent<engine::LayoutGroup>();
@@ -410,6 +413,11 @@ void AddMenuManagers(engine::GameObject& hostRoot) {
     dim->gameObject().AddComponent<BlackPanel>()->canvasGroup = dim;
 
     PauseMenuPanel(canvas, pauseButton);
+    // The 3-2-1 after resuming a chase, big in the middle of the screen.
+    auto* countdown = ui::Label(ui::CentredRect(canvas, "ResumeCountdown", {0, 200}, {600, 400}), "", 300, kFill);
+    countdown->fontStyle = engine::FontStyle::Bold;
+    countdown->gameObject().AddComponent<engine::Shadow>()->effectDistance = {8, -8};
+    canvas->gameObject().GetComponentInChildren<PauseMenu>()->countdownText = countdown;
     SettingsPanel(canvas);
     ConfirmDialog(canvas);
     LoadingPanel(&hostRoot.transform());

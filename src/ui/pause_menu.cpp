@@ -1,6 +1,10 @@
 #include "ui/pause_menu.h"
 
+#include <cmath>
+#include <string>
+
 #include "analytics/analytics_man.h"
+#include "chase/chase_sequence.h"
 #include "audio/audio_man.h"
 #include "framework/simple_lerper.h"
 #include "framework/time_man.h"
@@ -65,12 +69,41 @@ void PauseMenu::Update() {
     if (engine::Time::frameCount % 3 == 0 && pauseButton) pauseButton->gameObject().SetActive(PauseAllowed());
 
     // The pause key presses the pause button while the game runs and the close button while it is
-    // paused, unless the back key (often the same key) has just closed a dialog.
+    // paused, unless the back key (often the same key) has just closed a dialog, or a controls
+    // screen is listening for a key to bind.
     const engine::UiNavigation* nav = engine::UiNavigation::Find();
-    if (Controls::Pressed(ControlAction::Pause) && !(nav && nav->cancelHandled())) {
+    const bool keyTaken = nav && (nav->cancelHandled() || nav->suspended);
+    if (Controls::Pressed(ControlAction::Pause) && !keyTaken) {
         const engine::Ref<engine::Button>& button = isPaused ? closePauseButton : pauseButton;
         if (button) button->Click();
     }
+
+    // The controller in use went away mid-chase: stop the chase and say why.
+    if (engine::Input::State().activePadLostThisFrame() && InChase()) {
+        if (!isPaused) Pause();
+        if (noticeText) noticeText->text = "Controller disconnected.\nReconnect it, or play on with the keyboard or mouse.";
+    }
+    CountDown();
+}
+
+bool PauseMenu::InChase() {
+    ChaseSequence* chase = ChaseSequence::main.get().get();
+    return chase && chase->gameObject().activeInHierarchy() && !chase->winned && !chase->failed;
+}
+
+void PauseMenu::CountDown() {
+    if (resumeCountdown <= 0) return;
+    resumeCountdown -= engine::Time::unscaledDeltaTime;
+    if (resumeCountdown <= 0) {
+        resumeCountdown = 0;
+        TimeMan::pauseTimescale = 1.f;
+    }
+    if (countdownText) countdownText->text = resumeCountdown > 0 ? std::to_string(static_cast<int>(std::ceil(resumeCountdown))) : "";
+}
+
+void PauseMenu::StopCountdown() {
+    resumeCountdown = 0;
+    if (countdownText) countdownText->text = "";
 }
 
 bool PauseMenu::PauseAllowed() const { return !BlockPauseMenu::AnyVisible() && !isPaused; }
@@ -84,6 +117,7 @@ void PauseMenu::OnApplicationFocus(bool focused) {
 }
 
 void PauseMenu::Pause() {
+    StopCountdown();
     if (pauseButton) {
         pauseButton->interactable = false;
         pauseButton->transform().localScale = Vector3{1.5f, 1.5f, 1.5f};
@@ -104,6 +138,8 @@ void PauseMenu::UnPause() {
         SetLerperScale(LerperOf(pauseButton), 1);
     }
     AnimateCloseButtonOut();
+    StopCountdown();
+    if (noticeText) noticeText->text = "";
     isPaused = false;
     TimeMan::pauseTimescale = 1.f;
     FadeOutPanel();
@@ -166,7 +202,15 @@ void PauseMenu::OnPausePressed() {
 void PauseMenu::OnClosePressed() {
     if (!isPaused) return;
     AnalyticsMan::LogButtonPress("UnPause");
-    if (menus::CanPause()) UnPause();
+    if (!menus::CanPause()) return;
+    const bool chase = InChase();
+    UnPause();
+    if (chase) {
+        // The chase stays still for a 3-2-1, so the player has their hands back on the controls.
+        resumeCountdown = kResumeCountdown;
+        TimeMan::pauseTimescale = 0.f;
+        CountDown();
+    }
 }
 
 void PauseMenu::OnLevelSelectPressed() {

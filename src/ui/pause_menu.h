@@ -3,13 +3,15 @@
 // restart and skip-cutscene buttons, and the listener fade while paused. A service of the host.
 //
 // The pause key (Esc, P, Start) presses the pause button while the game runs and the close button
-// while it is paused.
+// while it is paused; resuming a chase counts 3-2-1 before it moves again. When the controller in
+// use is unplugged mid-chase, the game pauses and the panel says so.
 // Sending the application to the background, or losing window focus, pauses when pausing is
 // allowed (no visible BlockPauseMenu and not paused yet); nothing unpauses on return.
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 
 class SimpleLerper;
 
@@ -25,7 +27,14 @@ public:
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> restartLevelButton;
     engine::Ref<engine::CanvasGroup> cGroup;
+    // Why the game paused itself (a controller went away); empty otherwise. May be empty.
+    engine::Ref<engine::Text> noticeText;
+    // The 3-2-1 shown after resuming a chase. May be empty.
+    engine::Ref<engine::Text> countdownText;
     bool isPaused = false;
+    // Seconds of unscaled time before a resumed chase moves again (0: not counting down).
+    float resumeCountdown = 0;
+    static constexpr float kResumeCountdown = 3;
 
     // The panel's resting scale while hidden.
     static constexpr float kHiddenPanelScale = 0.96f;
@@ -36,6 +45,8 @@ public:
     void FadeOutPanel();
     // Pausing is allowed: no visible BlockPauseMenu and not paused already.
     bool PauseAllowed() const;
+    // A chase is being played (not won or lost yet).
+    static bool InChase();
 
     void Start() override;
     void Update() override;
@@ -53,4 +64,6 @@ private:
     void AnimateCloseButtonIn();
     void AnimateCloseButtonOut();
     void ShowLevelButtons();
+    void CountDown();
+    void StopCountdown();
 };

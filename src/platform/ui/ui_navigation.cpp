@@ -149,7 +149,7 @@ Selectable* UiNavigation::DefaultFocus(const std::vector<Selectable*>& candidate
 
 void UiNavigation::Step() {
     cancelHandled_ = submitHandled_ = false;
-    const Commands c = commands ? commands() : Commands{};
+    const Commands c = commands && !suspended ? commands() : Commands{};
     const bool any = c.up || c.down || c.left || c.right || c.next || c.previous || c.submit || c.cancel;
     if (any || (showFocus() && !(focused_ && IsCandidate(*focused_)))) Navigate(c);
     if (keyPressTimer_ > 0) keyPressTimer_ -= Time::unscaledDeltaTime;

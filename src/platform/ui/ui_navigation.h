@@ -54,6 +54,8 @@ public:
     // Off while a screen uses left and right itself (the map steps between levels with them): the
     // focus then moves only up and down and by next/previous.
     bool leftRightMoveFocus = true;
+    // On while a screen listens for a key to bind: no key moves, presses or cancels anything.
+    bool suspended = false;
 
     Selectable* focused() const { return focused_.get(); }
     // Moves the focus (null clears it).
