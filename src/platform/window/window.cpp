@@ -102,6 +102,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
     w->followVSync_ = o.vsync < 0;
     if (w->followVSync_) w->FollowVSync();
     else SDL_GL_SetSwapInterval(o.vsync);
+    // Until the window has been an ordinary one, leaving full screen returns to what was asked for.
+    if (placed) w->windowed_[0] = o.x, w->windowed_[1] = o.y;
     w->windowed_[2] = size.width;
     w->windowed_[3] = size.height;
     w->TrackWindowedGeometry();
@@ -184,6 +186,13 @@ void Window::TrackWindowedGeometry() {
     SDL_GetWindowSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return;
     SDL_GetWindowPosition(window_, &windowed_[0], &windowed_[1]);
+    // The position is the inside's; a window manager places the frame there, so keep the frame's
+    // corner, or each start would open a border lower.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        windowed_[0] -= left;
+        windowed_[1] -= top;
+    }
     windowed_[2] = w;
     windowed_[3] = h;
 }
