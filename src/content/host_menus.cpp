@@ -49,6 +49,7 @@
 #include "ui/settings_tabs.h"
 #include "ui/slider_fill.h"
 #include "ui/slider_stepper.h"
+#include "ui/slider_value_text.h"
 #include "ui/ui_pop_fade.h"
 #include "ui/ui_pop_system.h"
 
@@ -258,11 +259,18 @@ engine::Slider* SliderRow(engine::Transform* box, const std::string& name, const
         s->toggle = onOff;
     };
     const std::string stem = name.substr(0, name.size() - std::string("Slider").size());
+    auto* says = track->gameObject().AddComponent<SliderValueText>();
+    says->slider = slider;
+    says->onOff = onOff;
     if (onOff) {
-        stepper(stem + "ToggleButton", "On/Off", {130, y}, {220, 100}, 1);
+        // The switch says what it is set to.
+        stepper(stem + "ToggleButton", "On", {130, y}, {220, 100}, 1);
+        says->text = box->Find(stem + "ToggleButton")->GetComponentInChildren<engine::Text>();
     } else {
         stepper(stem + "DownButton", "icon_minus", {-300, y}, {100, 100}, -0.1f);
         stepper(stem + "UpButton", "icon_plus", {300, y}, {100, 100}, 0.1f);
+        says->text = ui::Label(ui::CentredRect(box, name + "_Value", {250, y + 95}, {200, 70}), "100 %", 48, kFill,
+                               engine::TextAnchor::MiddleRight);
     }
     return slider;
 }

@@ -6,6 +6,7 @@
 #include "levels/zorlan_levels.h"
 #include "levelselect/level_select_controller.h"
 #include "platform/camera/camera.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/math/mathf.h"
 #include "platform/motion/smooth_follow.h"
@@ -46,6 +47,10 @@ void TitleMenuController::Start() {
     menus::OnClick(continueButton, this, UnlessLoading([this] { OnContinuePressed(); }));
     menus::OnClick(settingsButton, this, UnlessLoading([this] { OnSettingsPressed(); }));
     menus::OnClick(creditsButton, this, UnlessLoading([this] { OnCreditsPressed(); }));
+    menus::OnClick(quitButton, this, UnlessLoading([] {
+        AnalyticsMan::LogButtonPress("Title/Quit");
+        engine::Application::Quit();
+    }));
 }
 
 void TitleMenuController::Update() {

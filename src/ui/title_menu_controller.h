@@ -24,6 +24,8 @@ public:
     engine::Ref<engine::Button> newGameButton;
     engine::Ref<engine::Button> settingsButton;
     engine::Ref<engine::Button> creditsButton;
+    // Ends the program (the desktop title has one; a phone leaves the app its own way). May be empty.
+    engine::Ref<engine::Button> quitButton;
     engine::Ref<engine::SmoothFollow> smoothFollow;
     engine::Ref<engine::GameObject> mainMenuFocal;
     engine::Ref<engine::GameObject> settingsMenuFocal;

@@ -31,8 +31,9 @@ engine::GameObject* Focal(const char* name, engine::Vector3 position, engine::Ve
     return go;
 }
 
-engine::Button* TitleButton(engine::Transform* parent, const char* name, const char* label, float y, engine::Color color) {
-    auto* button = ui::Button(parent, name, label, {0, y}, {700, 150}, color);
+engine::Button* TitleButton(engine::Transform* parent, const char* name, const char* label, engine::Vector2 at,
+                            engine::Color color, float width = 700) {
+    auto* button = ui::Button(parent, name, label, at, {width, 150}, color);
     button->gameObject().AddComponent<HapticButton>();
     return button;
 }
@@ -108,10 +109,16 @@ void BuildTitleScene(engine::Scene) {
         ->gameObject()
         .AddComponent<engine::Shadow>();
     ui::Icon(ui::Rect(area, "TitleBird", logoAnchor, logoAnchor, {330, 155}, {170, 170}), "icon_robin");
-    title->continueButton = TitleButton(area, "ContinueButton", "Continue", 100, kAction);
-    title->newGameButton = TitleButton(area, "NewGameButton", "New game", -90, kAction);
-    title->settingsButton = TitleButton(area, "TitleSettingsButton", "Settings", -280, kQuiet);
-    title->creditsButton = TitleButton(area, "CreditsButton", "Credits", -470, kQuiet);
+    title->continueButton = TitleButton(area, "ContinueButton", "Continue", {0, 100}, kAction);
+    title->newGameButton = TitleButton(area, "NewGameButton", "New game", {0, -90}, kAction);
+    title->settingsButton = TitleButton(area, "TitleSettingsButton", "Settings", {0, -280}, kQuiet);
+    // Credits and Quit share the last row.
+    title->creditsButton = TitleButton(area, "CreditsButton", "Credits", {-180, -470}, kQuiet, 340);
+    title->quitButton = TitleButton(area, "QuitButton", "Quit", {180, -470}, kQuiet, 340);
+    ui::Label(ui::Rect(area, "TitleVersion", {1, 0}, {1, 0}, {-30, 40}, {400, 60}), "v" FLOCKCHASE_VERSION, 40,
+              engine::Color{0.93f, 0.9f, 0.86f, 0.8f}, engine::TextAnchor::LowerRight)
+        ->rectTransform()
+        ->pivot = {1, 0};
 
     auto* corner = ui::Rect(&canvas->transform(), "LowerLeftButton", {0, 0}, {0, 0}, {90, 90}, {180, 180});
     ui::Image(corner, engine::Color{0, 0, 0, 0});
