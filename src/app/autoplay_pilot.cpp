@@ -42,7 +42,6 @@ namespace {
 constexpr float kMargin = 0.35f;      // kept between the bird and anything that stuns
 constexpr float kPlayerRadius = 0.5f;  // the player's trigger sphere, for the bushes
 constexpr float kCommitDistance = 10;  // nearer than this, the bird no longer crosses a danger
-constexpr int kSwipesPerWindow = 3;
 
 // A point in the course's frame at the course place nearest to it: `along` the course from the
 // player's bird (units of spline distance), `x` to the right of the course, `y` above it.
@@ -220,7 +219,7 @@ float AutoplayPilot::TunnelAhead(const ChaserPlayer& player) const {
     constexpr float kNone = 1e9f;
     if (!zones || !spline || player.isBoosting() || player.isGlobalSpeedTricking) return kNone;
     if (zones->_endDN <= zones->_startDN || zones->_startDN == trickedWindow_) return kNone;
-    if (zones->_startDN == swipedWindow_ && swipesInWindow_ >= kSwipesPerWindow) return kNone;
+    if (zones->_startDN == swipedWindow_ && swipesInWindow_ >= skill_.swipesPerWindow) return kNone;
     const float dn = player.splineRig->GetCurrentDN(0);
     if (dn >= zones->_endDN) return kNone;
     // Only a window the bird can still line up for.
@@ -391,11 +390,12 @@ void AutoplayPilot::Steer(engine::InputState& state) {
     BlockBushes(*player, *chase, blocked);
     wanted = FreeLane(wanted, player->transform().localPosition.x, lastWanted_, lo, hi, blocked);
     lastWanted_ = wanted;
+    wanted = Delayed(engine::Time::unscaledTimeAsDouble, wanted);
 
     // A held pointer offset u from the middle drives the sideways speed toward 15 u; moving it adds
     // a push of its own, so aim at the speed wanted, damped by the speed there is.
     const float x = player->transform().localPosition.x;
-    const float speed = Mathf::Clamp((wanted - x) * 3.f - player->xVelocity * 0.15f, -7.f, 7.f);
+    const float speed = Mathf::Clamp((wanted - x) * skill_.steerGain - player->xVelocity * skill_.steerDamping, -7.f, 7.f);
     pointerX_ = Mathf::Clamp(0.5f + speed / 15.f, 0.02f, 0.98f);
     if (useKeys) {
         SteerWithKeys(state, pointerX_ - 0.5f);
@@ -410,11 +410,19 @@ void AutoplayPilot::Steer(engine::InputState& state) {
 
 void AutoplayPilot::Swipe(double now) {
     ChaserPlayer* player = ChaserPlayer::main.get().get();
+    if (pendingSwipe_ && now >= pendingSwipe_->first) {
+        // A swipe the sensor does not recognise is lost.
+        if (skill_.missedSwipes <= 0 || rng_.Range(0.f, 1.f) >= skill_.missedSwipes)
+            SwipeOnce(pendingSwipe_->second);
+        pendingSwipe_.reset();
+        lastSwipe_ = now;
+    }
+    if (pendingSwipe_) return;
     // A ring waits for its swipe: answer it the way it asks.
     if (player && (player->waitForBoost || player->waitForTrick)) {
         if (now - lastSwipe_ < 0.35) return;
         lastSwipe_ = now;
-        SwipeOnce(player->waitForBoostIsDirectional == SwipeDir::Left ? -1 : +1);
+        QueueSwipe(now, player->waitForBoostIsDirectional == SwipeDir::Left ? -1 : +1);
         return;
     }
     if (!player || !player->splineRig || !player->_boostDataSO) return;
@@ -430,10 +438,38 @@ void AutoplayPilot::Swipe(double now) {
         swipedWindow_ = zones._startDN;
         swipesInWindow_ = 0;
     }
-    if (swipesInWindow_ >= kSwipesPerWindow) return;
+    // A tutorial that holds the world still waits for the swipe: keep trying.
+    if (swipesInWindow_ >= skill_.swipesPerWindow && engine::Time::timeScale > 0.05f) return;
     ++swipesInWindow_;
     lastSwipe_ = now;
-    SwipeOnce(zones._dir == SwipeDir::Left ? -1 : +1);
+    QueueSwipe(now, zones._dir == SwipeDir::Left ? -1 : +1);
+}
+
+float AutoplayPilot::Reaction(double now) {
+    if (skill_.reactionMax <= 0) return 0;
+    if (now - reactionDrawn_ > 1.5) {
+        reaction_ = rng_.Range(skill_.reactionMin, skill_.reactionMax);
+        reactionDrawn_ = now;
+    }
+    return reaction_;
+}
+
+float AutoplayPilot::Delayed(double now, float wanted) {
+    const float lag = Reaction(now);
+    if (lag <= 0) return wanted;
+    seen_.emplace_back(now, wanted);
+    // The newest decision at least a reaction time old; the oldest one until there is one.
+    while (seen_.size() > 1 && seen_[1].first <= now - lag) seen_.pop_front();
+    return seen_.front().second;
+}
+
+void AutoplayPilot::QueueSwipe(double now, int direction) {
+    const float lag = Reaction(now);
+    if (lag <= 0 && skill_.missedSwipes <= 0) {
+        SwipeOnce(direction);
+        return;
+    }
+    pendingSwipe_ = std::pair{now + lag, direction};
 }
 
 void AutoplayPilot::SwipeOnce(int direction) {

@@ -11,13 +11,22 @@
 //      roll zone is;
 //   3. otherwise draft: the contrail marker of the target bird just ahead of the player's bird.
 // It swipes in the roll zone, the way the tunnel asks (right for an open one), once per window,
-// trying again a few times only if the trick did not start.
+// trying again a few times only if the trick did not start, and answers a ring's wait the way it
+// asks.
+//
+// The expert does all this at once and exactly. The novice plays with a person's limits: it acts
+// on what it saw a reaction time ago (0.3-0.5 s, drawn anew every so often), steers with too much
+// gain and too little damping so that it overshoots, and a fixed share of its swipes are not
+// recognised (drawn from the run's seed, so a seed replays the same run).
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/input.h"
 #include "platform/core/ref.h"
+#include "platform/math/random.h"
 
 class ChaserPlayer;
 class ChaseSequence;
@@ -41,6 +50,16 @@ public:
     // pointer, presses the swipe keys (Q, E) instead of swiping through the sensor, and presses
     // Return on the level's Play button. Chase levels only (it does not walk the map).
     bool useKeys = false;
+    struct Skill {
+        float reactionMin = 0, reactionMax = 0;  // seconds between seeing and acting
+        float steerGain = 3, steerDamping = 0.15f;  // pointer speed per metre off, per m/s of sideways speed
+        float missedSwipes = 0;                  // share of swipes that are not recognised
+        int swipesPerWindow = 3;                 // tries in one tunnel
+    };
+    static Skill Expert() { return {}; }
+    static Skill Novice() { return {0.3f, 0.5f, 5.5f, 0.f, 0.3f, 2}; }
+
+    explicit AutoplayPilot(Skill skill = Expert(), std::uint64_t seed = 1) : skill_(skill), rng_(seed) {}
 
     void Sample(engine::InputState& state, double unscaledTime) override;
 
@@ -84,6 +103,17 @@ private:
     void SteerWithKeys(engine::InputState& state, float offset);
     void ReleaseSteerKeys(engine::InputState& state);
 
+    // The novice's lag: what it decided, acted on a reaction time later.
+    float Reaction(double now);
+    float Delayed(double now, float wanted);
+    void QueueSwipe(double now, int direction);
+
+    Skill skill_;
+    engine::RandomStream rng_;
+    float reaction_ = 0;
+    double reactionDrawn_ = -10;
+    std::deque<std::pair<double, float>> seen_;  // (time, wanted lane place), oldest first
+    std::optional<std::pair<double, int>> pendingSwipe_;  // (when, direction)
     bool held_ = false;
     int keySteer_ = 0;  // the steering key held in keys mode: -1 left, +1 right
     float pointerX_ = 0.5f;

@@ -86,7 +86,11 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--render-scale", o.renderScale,
                    "Percent of the window's pixels the 3-D view is drawn at, 50-100 (default 100)")
         ->check(WholeNumber(50, 100));
-    cli.add_flag("--autoplay", o.autoplay, "A built-in pilot plays the chase levels and prints a RESULT line for each");
+    cli.add_flag("--autoplay{expert}", o.autoplayPilot,
+                 "A built-in pilot plays the chase levels and prints a RESULT line for each: --autoplay (or "
+                 "--autoplay=expert) plays exactly, --autoplay=novice with a new player's reaction time, overshooting "
+                 "steering and missed swipes (drawn from --seed)")
+        ->check(CLI::IsMember({"expert", "novice"}));
     cli.add_flag("--autoplay-keys", o.autoplayKeys,
                  "The pilot plays a chase level (--scene) with the keyboard only: steering keys, swipe keys, Return on Play");
     cli.add_option("--record-script", o.recordScript, "Write this run's input to FILE as a script that --script replays");
@@ -105,12 +109,16 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--dump-scene", o.dumpScene,
                    "At the end of the run, write the active scene's object tree to FILE as JSON (each object's "
                    "path, active flag and component types)");
+    cli.add_flag("--watch", o.watch,
+                 "With --scene of a chase level: build the level again whenever its course file changes; a file with a "
+                 "problem keeps the last good level and shows the problem on screen");
     cli.add_option("--check-level", o.checkLevel,
                    "Check the course FILE (and its assets/levels.json entry) as the game loads it, print every "
                    "problem and exit: 0 when there is none, 2 otherwise");
     try {
         cli.parse(argc, argv);
         o.simulatedClock = fps->count() > 0;
+        o.autoplay = !o.autoplayPilot.empty();
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::CallForAllHelp& e) {

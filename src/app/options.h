@@ -27,9 +27,11 @@ struct Options {
     bool autoplay = false;   // the built-in pilot plays the chase levels
     bool autoplayKeys = false;  // ... with the keyboard only
     std::string recordScript;   // this run's input written as a script
+    std::string autoplayPilot;  // "expert" or "novice" (sets autoplay); empty: no pilot
     std::string audioDump;   // a WAV file that gets everything the mixer plays
     int benchFrames = 0;     // > 0: time this many frames after a warm-up, print a BENCH line, exit
     std::string benchState = "chase";  // what --bench-frames times: "chase" or "intro" (the level's panel)
+    bool watch = false;      // with --scene: rebuild the level whenever its course file changes
     std::string checkLevel;  // a course file to check; the game does not start
 };
 

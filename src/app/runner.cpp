@@ -17,6 +17,7 @@
 
 #include "content/content.h"
 #include "content/host_audio.h"
+#include "content/course_watch.h"
 #include "content/level_check.h"
 #include "content/scenes/scenes.h"
 #include "platform/android/desktop_gesture_sensor.h"
@@ -231,7 +232,8 @@ int Run(const Options& options) {
         std::shared_ptr<AutoplayPilot> pilot;
         std::shared_ptr<engine::InputSource> input;
         if (o.autoplay || o.autoplayKeys) {
-            pilot = std::make_shared<AutoplayPilot>();
+            pilot = std::make_shared<AutoplayPilot>(
+                o.autoplayPilot == "novice" ? AutoplayPilot::Novice() : AutoplayPilot::Expert(), o.seed);
             pilot->useKeys = o.autoplayKeys;
             input = pilot;
         } else if (script) {
@@ -253,11 +255,16 @@ int Run(const Options& options) {
         const std::string first = FirstScene(o, error);
         if (first.empty()) return Fail(error);
         if (!content::CheckSceneData(first, error)) return Fail(error);
+        if (o.watch && (o.scene.empty() || content::IsMenuScene(first)))
+            return Fail("--watch needs --scene of a chase level (its course file is what is watched)");
         world.LoadFirstScene(first);
+        std::unique_ptr<content::CourseWatch> watch;
+        if (o.watch) watch = std::make_unique<content::CourseWatch>(first);
 
         while (!Finished(o) && !(bench && bench->done())) {
             if (bench) bench->BeginFrame();
             world.Step();
+            if (watch) watch->Poll(engine::Time::unscaledTimeAsDouble);
             if (pilot && !bench) {
                 if (auto result = pilot->TakeResult()) {
                     std::cout << result->Line() << std::endl;

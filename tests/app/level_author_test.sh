@@ -77,5 +77,13 @@ check "--scene of a level without its course exits 2" test $? -eq 2
 check "the missing course is named" grep -qF "assets/levels/Lost_1.json: the course file is missing" "$work/out.txt"
 check "no frame was played" test ! -e "$work/d2/zorlan.sav"
 
+"$game" --headless --autoplay=reckless --scene Forest_1 --data-dir "$work/d3" > "$work/out.txt" 2>&1
+check "an unknown pilot exits 2" test $? -eq 2
+"$game" --headless --watch --data-dir "$work/d4" > "$work/out.txt" 2>&1
+check "--watch without --scene exits 2" test $? -eq 2
+check "--watch says what it needs" grep -q -- "--watch needs --scene" "$work/out.txt"
+"$game" --headless --autoplay=novice --seed 2 --scene Forest_1 --data-dir "$work/d5" > "$work/out.txt" 2>&1
+check "the novice prints its result" grep -q "RESULT scene=Forest_1 won=" "$work/out.txt"
+
 echo "$passes passed, $failures failed"
 test "$failures" -eq 0

@@ -74,3 +74,25 @@ TEST(AutoplayScenario, PilotWinsForest1AndTheResultIsSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+// The novice plays with a person's limits, yet a seed replays the same run: the first forest level
+// is won, more slowly than the expert wins it.
+TEST(AutoplayScenario, TheNoviceWinsForest1AndASeedReplaysItsRun) {
+    auto play = [](app::AutoplayPilot::Skill skill, uint64_t seed) {
+        testkit::GameWorld game;
+        auto pilot = std::make_shared<app::AutoplayPilot>(skill, seed);
+        game.world().SetInputSource(pilot);
+        EXPECT_TRUE(game.Start("Forest_1"));
+        std::optional<app::ChaseResult> result;
+        EXPECT_TRUE(game.RunUntil([&] { return (result = pilot->TakeResult()).has_value(); }, 400));
+        return result.value_or(app::ChaseResult{});
+    };
+    const app::ChaseResult novice = play(app::AutoplayPilot::Novice(), 4);
+    EXPECT_TRUE(novice.won) << novice.Line();
+    EXPECT_EQ(play(app::AutoplayPilot::Novice(), 4).Line(), novice.Line()) << "the same seed played differently";
+    EXPECT_NE(play(app::AutoplayPilot::Novice(), 5).Line(), novice.Line()) << "the seed changes nothing";
+}
+
+}  // namespace
