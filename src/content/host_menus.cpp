@@ -167,6 +167,7 @@ void PopUps(engine::Transform* canvas) {
                                             "The flock got away"};
     for (size_t i = 0; i < texts.size(); ++i) {
         auto* rect = ui::CentredRect(&root->transform(), "PopUp" + std::to_string(i), {0, 520}, {900, 220});
+        rect->keepInsideParent = true;
         HiddenGroup(rect->gameObject());
         auto* card = ui::Image(rect, kPanel, engine::Image::Shape::Rounded);
         card->raycastTarget = false;

@@ -41,6 +41,7 @@ engine::CanvasGroup* Panel(Transform& canvas, const std::string& name, const cha
     auto* group = panel->gameObject().AddComponent<engine::CanvasGroup>();
     group->blocksRaycasts = false;  // the thumb goes through to the steering
     auto* card = ui::CentredRect(panel, name + "Card", {0, -620}, {980, 360});
+    card->keepInsideParent = true;  // a short window shows it whole, a little higher
     ui::Image(card, kCard, engine::Image::Shape::Rounded)->cornerRadius = 36;
     // Long lines wrap inside the card: the headline over its control hints.
     ui::Label(ui::CentredRect(card, name + "Text", {0, 60}, {920, 150}), Text(headline), 54)->fontStyle = engine::FontStyle::Bold;

@@ -20,18 +20,19 @@ void BuildResultScene(engine::Scene) {
 
     engine::Canvas* canvas = ui::Canvas(nullptr, "ResultCanvas", 10);
     ui::Image(ui::FullRect(&canvas->transform(), "Background"), Color{0.08f, 0.12f, 0.2f, 1});
+    // Everything within the 1250-unit safe area, so a landscape window shows it all.
     auto* root = ui::FullRect(&canvas->transform(), "ResultScreen");
-    ui::Label(ui::CentredRect(root, "Result_Title", {0, 760}, {960, 120}), "LEVEL FINISHED", 80);
+    ui::Label(ui::CentredRect(root, "Result_Title", {0, 540}, {960, 120}), "LEVEL FINISHED", 80);
 
-    engine::Text* number = Line(*root, "Result_LevelNumber", 560, 56);
-    engine::Text* name = Line(*root, "Result_LevelName", 460, 72);
-    engine::Text* time = Line(*root, "Result_CompletionTime", 240, 64);
-    engine::Text* birds = Line(*root, "Result_BirdsCollected", 120, 56);
-    engine::Text* max = Line(*root, "Result_BirdsMax", 30, 40);
-    engine::Text* rank = Line(*root, "Result_Rank", -120, 140);
+    engine::Text* number = Line(*root, "Result_LevelNumber", 420, 56);
+    engine::Text* name = Line(*root, "Result_LevelName", 330, 72);
+    engine::Text* time = Line(*root, "Result_CompletionTime", 180, 64);
+    engine::Text* birds = Line(*root, "Result_BirdsCollected", 80, 56);
+    engine::Text* max = Line(*root, "Result_BirdsMax", 0, 40);
+    engine::Text* rank = Line(*root, "Result_Rank", -140, 140);
     rank->color = Color{1, 0.8f, 0.25f, 1};
-    engine::Button* next = ui::Button(root, "Result_ContinueButton", "CONTINUE", {0, -460}, {560, 150}, Color{0.3f, 0.72f, 0.38f, 1});
-    engine::Button* replay = ui::Button(root, "Result_ReplayButton", "REPLAY", {0, -650}, {560, 150}, Color{0.3f, 0.5f, 0.8f, 1});
+    engine::Button* next = ui::Button(root, "Result_ContinueButton", "CONTINUE", {0, -360}, {560, 150}, Color{0.3f, 0.72f, 0.38f, 1});
+    engine::Button* replay = ui::Button(root, "Result_ReplayButton", "REPLAY", {0, -520}, {560, 150}, Color{0.3f, 0.5f, 0.8f, 1});
 
     auto* screen = root->gameObject().AddComponent<LevelResultScreen>();
     screen->completionTime = time;

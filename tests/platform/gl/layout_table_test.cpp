@@ -131,6 +131,11 @@ const std::vector<Screen>& Screens() {
                              *engine::GameObject::Find("FlockDetailCloseButton")) > 0.5f)
                  << "the detail card shows";
          }},
+        {"demo_result",
+         [](lstest::MapFixture& map) {
+             ASSERT_TRUE(map.game.Start("_DemoLevelFinish"));
+             Settle(map, 2);
+         }},
         {"level_intro", Level},
         {"level_complete",
          [](lstest::MapFixture& map) {
