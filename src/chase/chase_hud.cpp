@@ -108,7 +108,7 @@ void ChaseHUD::Pops(float dt) {
     if (joinedPop) {
         joinedPop->gameObject().SetActive(p > 0);
         if (auto* rect = dynamic_cast<engine::RectTransform*>(&joinedPop->transform()))
-            rect->anchoredPosition.y = -40 + 80 * (1 - p);
+            rect->anchoredPosition.y = -20 + 70 * (1 - p);  // rises beside the count
         joinedPop->color.a = p;
     }
     bannerTimer_ = std::max(0.f, bannerTimer_ - dt);

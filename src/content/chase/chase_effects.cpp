@@ -37,6 +37,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/particle_system_renderer.h"
 #include "platform/render/shader.h"
+#include "platform/render/trail_renderer.h"
 #include "platform/spline/spline.h"
 #include "render/culling_group_system.h"
 #include "render/simple_distance_culling.h"
@@ -248,7 +249,7 @@ void BuildTunnels(const CourseFile& course, const std::string& sceneName, GameOb
     // The large tunnel rides with the player's rig, so it follows the course and not the banking.
     Transform* rig = chase.transform().Find("Player SplineRig");
     GameObject* large = Drawn("LargeTunnel", rig, StraightTube("Chase/LargeTunnel", 2.2f, 9, 14),
-                              TunnelMaterial("LargeTunnel", Color{1, 0.86f, 0.55f, 0.45f}));
+                              TunnelMaterial("LargeTunnel", Color{1, 0.86f, 0.55f, 0.7f}));
     engine::Material* largeMat = large->GetComponent<engine::MeshRenderer>()->sharedMaterial();
     auto* largeSegments = large->AddComponent<TunnelSegments>();
     largeSegments->tunnelMaterial = largeMat;
@@ -345,6 +346,13 @@ void BuildPlayerEffects(GameObject& chase) {
         anim->burstFX = fx.burst;
         anim->barrelRollFX = fx.coil;
     }
+    // The boost trail runs straight away from the camera: kept short and light, it marks the boost
+    // without laying a flat band over the course.
+    if (Transform* trail = playerTransform->Find("BoostTrail"))
+        if (auto* ribbon = trail->gameObject().GetComponent<engine::TrailRenderer>()) {
+            ribbon->time = 0.3f;
+            ribbon->startColor.a = 0.55f;
+        }
     // The tunnel glow: a soft shell of smoke around the bird while it is in a roll zone.
     if (Transform* glow = playerTransform->Find("TunnelGlow")) {
         glow->gameObject().GetComponent<engine::MeshFilter>()->sharedMesh = GlowShell();

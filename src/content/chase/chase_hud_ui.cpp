@@ -65,7 +65,7 @@ void BuildChaseHud(engine::GameObject& chase) {
     ui::Icon(ui::CentredRect(&counter->transform(), "BirdIcon", {-100, 0}, {90, 90}), "icon_flock")->raycastTarget = false;
     hud->birdCount = ShadowedLabel(ui::CentredRect(&counter->transform(), "BirdCount", {45, 0}, {200, 110}), "0 / 0", 64,
                                    Color::white);
-    hud->joinedPop = ShadowedLabel(ui::CentredRect(&counter->transform(), "JoinedPop", {45, -40}, {160, 90}), "+1", 56, kGold);
+    hud->joinedPop = ShadowedLabel(ui::CentredRect(&counter->transform(), "JoinedPop", {230, 0}, {140, 90}), "+1", 60, kGold);
     hud->counter = counter;
 
     auto* progress = ui::Rect(root, "Progress", {0.5f, 1}, {0.5f, 1}, {0, -350}, {560, 24});
