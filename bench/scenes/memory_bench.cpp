@@ -7,12 +7,15 @@
 // is the level's play, from its first frame to its result.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/autoplay_pilot.h"
 #include "headless_game.h"
+#include "platform/core/scene_manager.h"
 #include "proc_memory.h"
 
 namespace {
@@ -68,5 +71,83 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
     return true;
 }();
+
+}  // namespace
+
+namespace {
+
+// A whole game headless from boot, the pilot playing every level from the map and back until the
+// outro, as `flockchase --headless --autoplay` does. Counters: the resident set on the map two
+// seconds after coming back from level k (map_after_<k>_MiB), the largest of those over the one
+// after level 1 (map_growth_max_pct: what a level leaves behind), and the peak of the whole run.
+void BM_WholeGameMemory(benchmark::State& state) {
+    constexpr int kMaxFrames = 60 * 60 * 60;  // an hour of game time
+    constexpr int kSettleFrames = 120;
+    std::vector<double> mapAfter;
+    double peak = 0;
+    bool outro = false;
+    for (auto _ : state) {
+        bench::ResetPeak();
+        bench::HeadlessGame game(content::AudioSynthesis::Deterministic);
+        if (!game.ok()) return state.SkipWithError(game.error().c_str());
+        auto pilot = std::make_shared<app::AutoplayPilot>();
+        game.world().SetInputSource(pilot);
+        game.world().LoadFirstScene(engine::SceneManager::GetSceneNameByBuildIndex(0));
+        int results = 0, onMapSince = -1;
+        for (int frame = 0; frame < kMaxFrames && !pilot->reachedOutro(); ++frame) {
+            game.world().Step();
+            if (pilot->TakeResult()) ++results, onMapSince = -1;
+            const bool onMap = game.activeScene() == "__LEVELSELECT";
+            if (!onMap || results == static_cast<int>(mapAfter.size())) continue;
+            if (onMapSince < 0) onMapSince = frame;
+            if (frame - onMapSince == kSettleFrames) mapAfter.push_back(bench::ReadProcMemory().residentMiB);
+        }
+        outro = pilot->reachedOutro();
+        peak = bench::ReadProcMemory().peakMiB;
+    }
+    if (!outro) return state.SkipWithError("the pilot did not reach the outro");
+    double growth = 0;
+    for (size_t k = 0; k < mapAfter.size(); ++k) {
+        state.counters["map_after_" + std::to_string(k + 1) + "_MiB"] = mapAfter[k];
+        growth = std::max(growth, 100 * (mapAfter[k] / mapAfter[0] - 1));
+    }
+    state.counters["map_growth_max_pct"] = growth;
+    state.counters["peak_MiB"] = peak;
+    state.counters["levels"] = static_cast<double>(mapAfter.size());
+}
+
+// One level replayed through the level-complete panel's Replay button in one process. Counters:
+// the resident set when the 2nd and the last result are in, and the growth between them.
+void BM_ReplaySoakMemory(benchmark::State& state, const std::string& scene) {
+    const int replays = static_cast<int>(state.range(0));
+    constexpr int kMaxFramesPerPlay = 600 * 60;
+    std::vector<double> afterPlay;
+    double peak = 0;
+    for (auto _ : state) {
+        bench::ResetPeak();
+        bench::HeadlessGame game(content::AudioSynthesis::Deterministic);
+        if (!game.ok()) return state.SkipWithError(game.error().c_str());
+        auto pilot = std::make_shared<app::AutoplayPilot>();
+        pilot->ReplayWonLevels(true);
+        game.world().SetInputSource(pilot);
+        game.world().LoadFirstScene(scene);
+        for (int frame = 0; frame < kMaxFramesPerPlay * replays && static_cast<int>(afterPlay.size()) < replays; ++frame) {
+            game.world().Step();
+            if (auto result = pilot->TakeResult()) {
+                if (!result->won) return state.SkipWithError("the pilot lost a play: no Replay button to press");
+                afterPlay.push_back(bench::ReadProcMemory().residentMiB);
+            }
+        }
+        peak = bench::ReadProcMemory().peakMiB;
+    }
+    if (static_cast<int>(afterPlay.size()) < replays) return state.SkipWithError("the replays did not all finish");
+    state.counters["after_2nd_MiB"] = afterPlay[1];
+    state.counters["after_last_MiB"] = afterPlay.back();
+    state.counters["growth_2nd_to_last_pct"] = 100 * (afterPlay.back() / afterPlay[1] - 1);
+    state.counters["peak_MiB"] = peak;
+}
+
+BENCHMARK(BM_WholeGameMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReplaySoakMemory, Forest_1, std::string("Forest_1"))->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

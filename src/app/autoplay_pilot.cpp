@@ -108,7 +108,8 @@ bool AutoplayPilot::Navigate(engine::InputState& state, double now) {
     if (now - lastNavigate_ < 1.0) return scene == "___TITLE" || scene == "__LEVELSELECT";
     // After a won chase, the level-complete panel's next-level button leads back to the map.
     if (ChaseSequence* chase = ChaseSequence::main.get().get(); chase && chase->winned && reported_) {
-        if (engine::UiClicks::ClickButtonNamed("LevelComplete_NextLevelButton")) lastNavigate_ = now;
+        const char* button = replayWon_ ? "LevelComplete_ReplayButton" : "LevelComplete_NextLevelButton";
+        if (engine::UiClicks::ClickButtonNamed(button)) lastNavigate_ = now;
         return false;
     }
     if (scene == "___TITLE") {

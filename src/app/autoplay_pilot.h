@@ -67,6 +67,9 @@ public:
     std::optional<ChaseResult> TakeResult();
     // The whole game has been played: the outro is on.
     bool reachedOutro() const { return reachedOutro_; }
+    // After a won chase, press the level-complete panel's Replay button instead of Next: the
+    // same level again and again (a soak of one level in one process).
+    void ReplayWonLevels(bool replay) { replayWon_ = replay; }
 
     // A stretch of the lane (local x, from the rail) that the bird must keep out of.
     struct Blocked {
@@ -132,6 +135,7 @@ private:
     bool reported_ = false;
     std::optional<ChaseResult> result_;
     bool reachedOutro_ = false;
+    bool replayWon_ = false;
     int tapFrames_ = 0;  // > 0 while a tap on the map is held
     double lastNavigate_ = -10;
 };

@@ -84,6 +84,12 @@ engine::AudioClip* MakeClip(const std::string& name, int channels, int rate, con
     return engine::AudioClip::Create(name, static_cast<int>(pcm.size()) / channels, channels, rate, pcm);
 }
 
+// A clip on the cache's own samples: one copy of each sound in the process, however many Worlds
+// and clips play it.
+engine::AudioClip* MakeClip(const std::string& name, int channels, int rate, const SoundCache::Pcm& pcm) {
+    return engine::AudioClip::Create(name, static_cast<int>(pcm->size()) / channels, channels, rate, pcm);
+}
+
 std::vector<float> BothSides(const std::vector<float>& mono) {
     std::vector<float> stereo(2 * mono.size());
     for (size_t i = 0; i < mono.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = mono[i];
@@ -135,7 +141,7 @@ public:
                 }
             }
             if (!pcm || pcm->empty()) return false;
-            Swap(p, *pcm);
+            Swap(p, pcm);
             return true;
         });
     }
@@ -153,7 +159,7 @@ private:
         return false;
     }
 
-    void Swap(const Pending& p, const std::vector<float>& pcm) {
+    void Swap(const Pending& p, const SoundCache::Pcm& pcm) {
         const bool music = p.kind == Loop::Music;
         engine::AudioClip* clip =
             MakeClip(music ? MusicClipName(p.name) : AmbienceClipName(p.name), 2, kLoopSoundRate, pcm);
@@ -213,7 +219,7 @@ engine::AudioClip* LoopClip(AudioLoopSwap& swap, Loop kind, const std::string& n
     if (swap.mode != AudioSynthesis::Off) {
         SoundCache& cache = SoundCache::Instance();
         SoundCache::Pcm pcm = wait ? cache.Wait(kind, name) : cache.TryGet(kind, name);
-        if (pcm && !pcm->empty()) return MakeClip(clipName, 2, kLoopSoundRate, *pcm);
+        if (pcm && !pcm->empty()) return MakeClip(clipName, 2, kLoopSoundRate, pcm);
     }
     engine::AudioClip* standIn = SilentStandIn(clipName);
     if (swap.mode != AudioSynthesis::Off) swap.pending.push_back({kind, name, standIn, std::move(playlists)});
@@ -233,8 +239,8 @@ void RegisterSoundGroups(engine::AudioMixer& mixer) {
         if (info && sounds != bank->end()) {
             for (size_t v = 0; v < sounds->second.size(); ++v) {
                 const std::string clip = "SFX_" + name + "_" + std::to_string(v);
-                const std::vector<float>& mono = *sounds->second[v];
-                settings.variations.push_back(IsCue(event) ? MakeClip(clip, 2, kEventSoundRate, BothSides(mono))
+                const SoundCache::Pcm& mono = sounds->second[v];
+                settings.variations.push_back(IsCue(event) ? MakeClip(clip, 2, kEventSoundRate, BothSides(*mono))
                                                            : MakeClip(clip, 1, kEventSoundRate, mono));
             }
             settings.pitch = {info->pitchMin, info->pitchMax};

@@ -1,5 +1,7 @@
 #include "content/sound/background_renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -92,6 +94,10 @@ void BackgroundRenderer::Work() {
         auto pcm = std::make_shared<const std::vector<float>>(
             Make(std::get<0>(key), std::get<1>(key), std::get<2>(key), rate_));
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        // Making a loop takes several times its size in scratch (the dry and reverb mixes). The
+        // allocator keeps freed blocks of a worker's arena for later; hand them back to the system,
+        // or each loop made leaves its scratch resident for the rest of the run.
+        if (std::get<0>(key) != Kind::Event) ::malloc_trim(0);
         lock.lock();
         --busy_;
         busySeconds_ += took.count();

@@ -47,15 +47,20 @@ void LowPolyMesh::Clear() {
 
 engine::Mesh* LowPolyMesh::Build(std::string name) const {
     auto* mesh = engine::World::current().assets().Create<engine::Mesh>(std::move(name));
-    mesh->vertices = positions;
-    mesh->normals = normals;
-    mesh->colors = colors;
+    Fill(*mesh);
+    return mesh;
+}
+
+void LowPolyMesh::Fill(engine::Mesh& mesh) const {
+    mesh.vertices = positions;
+    mesh.normals = normals;
+    mesh.colors = colors;
+    mesh.uv.clear();
     std::vector<int> indices(positions.size());
     for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
-    mesh->SetTriangles(std::move(indices));
-    mesh->RecalculateBounds();
-    mesh->MarkModified();
-    return mesh;
+    mesh.SetTriangles(std::move(indices));
+    mesh.RecalculateBounds();
+    mesh.MarkModified();
 }
 
 Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }

@@ -34,6 +34,8 @@ public:
 
     // A new mesh asset in the current World (all triangles in one submesh, bounds computed).
     engine::Mesh* Build(std::string name) const;
+    // Puts the triangles into an existing mesh, replacing what it held.
+    void Fill(engine::Mesh& mesh) const;
 
     std::vector<engine::Vector3> positions;  // three per triangle
     std::vector<engine::Vector3> normals;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,7 @@
 #include "content/world/scatter.h"
 #include "content/world/terrain_shape.h"
 #include "content/world/world_assets.h"
+#include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
@@ -133,11 +136,42 @@ LowPolyMesh ChunkGround(const Ground& g, const engine::HeightField& field, const
     return ground;
 }
 
+// How many live terrains show each terrain mesh. Mesh assets live as long as the World, so a
+// terrain's meshes are emptied when the last terrain showing them goes: otherwise every level
+// played would leave its whole landscape in memory.
+class TerrainMeshUse : public engine::WorldService {
+public:
+    std::unordered_map<engine::Mesh*, int> users;
+};
+
+// On a terrain's root: lets go of its meshes when the terrain goes (with its scene).
+class TerrainMeshes : public engine::Behaviour {
+public:
+    std::vector<engine::Mesh*> meshes;
+
+    void OnDestroy() override {
+        engine::World* world = engine::World::currentOrNull();
+        auto* use = world ? world->FindService<TerrainMeshUse>() : nullptr;
+        if (!use) return;
+        for (engine::Mesh* mesh : meshes)
+            if (auto it = use->users.find(mesh); it != use->users.end() && --it->second == 0) {
+                mesh->Clear();
+                use->users.erase(it);
+            }
+    }
+};
+
 // The mesh asset of that name if this World already has it (the same terrain built again, as
-// when a level is replayed), else the new mesh, so replays do not pile up copies.
-engine::Mesh* MeshNamed(const std::string& name, const LowPolyMesh& lp) {
-    if (auto* m = engine::World::current().assets().Find<engine::Mesh>(name)) return m;
-    return lp.Build(name);
+// when a level is replayed or the map shown again), refilled if it was emptied, else a new mesh,
+// so replays do not pile up copies.
+engine::Mesh* MeshNamed(const std::string& name, const LowPolyMesh& lp, TerrainMeshes& owner) {
+    auto& users = engine::World::current().Service<TerrainMeshUse>().users;
+    engine::Mesh* mesh = engine::World::current().assets().Find<engine::Mesh>(name);
+    if (!mesh) mesh = lp.Build(name);
+    else if (users[mesh] == 0) lp.Fill(*mesh);
+    ++users[mesh];
+    owner.meshes.push_back(mesh);
+    return mesh;
 }
 
 GameObject* MeshObject(const std::string& name, engine::Transform* parent, const Vector3& position, engine::Mesh* mesh,
@@ -186,6 +220,7 @@ GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& 
     GameObject* root = GameObject::Create("Terrain");
     root->layer = layer;
     root->AddComponent<engine::TerrainCollider>(field);
+    auto& meshes = *root->AddComponent<TerrainMeshes>();
 
     // The trees and rocks, batched per chunk, in the chunk's frame.
     const Chunks chunks = SplitIntoChunks(style, g, *field);
@@ -209,13 +244,13 @@ GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& 
             const Vector3 centre = chunks.centres[i];
             const std::string name = fmt::format("Chunk {},{}", cx, cz);
             const LowPolyMesh ground = ChunkGround(g, *field, shape, cx, cz, chunks.cells, centre, tint);
-            GameObject* chunk = MeshObject(name, &root->transform(), centre, MeshNamed(prefix + name, ground), layer);
+            GameObject* chunk = MeshObject(name, &root->transform(), centre, MeshNamed(prefix + name, ground, meshes), layer);
             // Foliage and rock of a chunk share one mesh; only the rock is solid.
             LowPolyMesh& batch = foliage[i];
             batch.Append(rocks[i], engine::Matrix4x4::identity);
             if (batch.empty()) continue;
             GameObject* scatter =
-                MeshObject("Scatter", &chunk->transform(), centre, MeshNamed(prefix + name + " scatter", batch), layer);
+                MeshObject("Scatter", &chunk->transform(), centre, MeshNamed(prefix + name + " scatter", batch, meshes), layer);
             if (rocks[i].empty()) continue;
             std::vector<int> indices(rocks[i].positions.size());
             for (size_t k = 0; k < indices.size(); ++k) indices[k] = static_cast<int>(k);
@@ -225,7 +260,7 @@ GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& 
 
     if (shape.riverHalfWidth() > 0) {
         const LowPolyMesh water = RiverMesh(shaping, style, shape.riverHalfWidth() + 3, -TerrainShape::kWaterLevel);
-        MeshObject("Water", &root->transform(), {0, 0, 0}, MeshNamed(prefix + "Water", water), layer);
+        MeshObject("Water", &root->transform(), {0, 0, 0}, MeshNamed(prefix + "Water", water, meshes), layer);
     }
     return root;
 }

@@ -41,7 +41,7 @@ void AudioSystem::DeleteAlObjects() {
         alSourcei(source, AL_BUFFER, 0);
     }
     if (!allSources_.empty()) alDeleteSources(static_cast<ALsizei>(allSources_.size()), allSources_.data());
-    if (!buffers_.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers_.size()), buffers_.data());
+    for (const ClipBuffer& b : buffers_) alDeleteBuffers(1, &b.id);
     lowPass_.Close();
     allSources_.clear();
     freeSources_.clear();
@@ -181,6 +181,11 @@ void AudioSystem::Update(double seconds) {
     EnsureOpen();
     CheckOutputLost();
     StepFade(std::max(0.0, seconds));
+    constexpr double kBufferSweepSeconds = 2;
+    if ((sinceBufferSweep_ += std::max(0.0, seconds)) >= kBufferSweepSeconds) {
+        sinceBufferSweep_ = 0;
+        ReleaseIdleBuffers();
+    }
     frameRemainder_ += std::max(0.0, seconds) * backend_->sampleRate();
     const double frames = std::round(frameRemainder_);
     frameRemainder_ -= frames;
@@ -276,7 +281,8 @@ unsigned int AudioSystem::BufferFor(const AudioClip& clip) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-    alBufferData(buffer, format, clip.data_.data(), static_cast<ALsizei>(clip.data_.size() * sizeof(float)),
+    const std::span<const float> pcm = clip.data();
+    alBufferData(buffer, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(float)),
                  clip.frequency());
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
         Debug::LogError("audio: clip \"" + clip.name + "\" could not be loaded into OpenAL (error " +
@@ -284,9 +290,31 @@ unsigned int AudioSystem::BufferFor(const AudioClip& clip) {
         if (buffer) alDeleteBuffers(1, &buffer);
         return 0;
     }
-    buffers_.push_back(buffer);
+    buffers_.push_back({buffer, &clip});
     clip.buffer_ = buffer;
     return buffer;
+}
+
+void AudioSystem::ReleaseIdleBuffers() {
+    if (!backend_ || !backend_->audible()) return;
+    // Sound effects are short and played again and again: only long clips are worth re-making.
+    constexpr size_t kLongClipBytes = 1u << 20;
+    std::erase_if(buffers_, [&](const ClipBuffer& b) {
+        if (b.clip->data().size() * sizeof(float) < kLongClipBytes) return false;
+        for (const Voice* voice : voices_)
+            if (voice->Holds(b.clip)) return false;
+        alGetError();
+        alDeleteBuffers(1, &b.id);
+        if (alGetError() != AL_NO_ERROR) return false;  // still on a source after all
+        if (b.clip->buffer_ == b.id) b.clip->bufferOwner_ = 0, b.clip->buffer_ = 0;
+        return true;
+    });
+}
+
+size_t AudioSystem::bufferedBytes() const {
+    size_t bytes = 0;
+    for (const ClipBuffer& b : buffers_) bytes += b.clip->data().size() * sizeof(float);
+    return bytes;
 }
 
 // ---------------------------------------------------------------- registries

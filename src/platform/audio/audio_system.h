@@ -91,6 +91,11 @@ public:
     unsigned int AcquireSource();
     void ReleaseSource(unsigned int source);
     unsigned int BufferFor(const AudioClip& clip);
+    // Deletes the AL buffers of long clips (music, ambiences) that no voice plays or holds queued,
+    // so the mixer keeps a copy only of what sounds now; a clip played again gets a new buffer.
+    void ReleaseIdleBuffers();
+    // Bytes of samples the output holds in its buffers now.
+    size_t bufferedBytes() const;
     LowPass& lowPass() { return lowPass_; }
     uint64_t NextStartSerial() { return ++startSerial_; }
     void Add(Voice* voice) { voices_.push_back(voice); }
@@ -130,7 +135,12 @@ private:
 
     std::vector<unsigned int> freeSources_;
     std::vector<unsigned int> allSources_;
-    std::vector<unsigned int> buffers_;
+    struct ClipBuffer {
+        unsigned int id;
+        const AudioClip* clip;
+    };
+    std::vector<ClipBuffer> buffers_;
+    double sinceBufferSweep_ = 0;
     bool warnedNoSources_ = false;
     uint64_t startSerial_ = 0;
 

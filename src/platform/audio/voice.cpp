@@ -67,6 +67,8 @@ void Voice::Enqueue(const AudioClip* next) {
     if (source_) QueueMatching();
 }
 
+bool Voice::Holds(const AudioClip* clip) const { return std::find(queue_.begin(), queue_.end(), clip) != queue_.end(); }
+
 void Voice::Stop() {
     ReleaseSource();
     queue_.clear();

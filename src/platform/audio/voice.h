@@ -79,6 +79,8 @@ public:
     const AudioClip* clip() const;
     // Clips after the sounding one.
     int queued() const;
+    // Whether `clip` is sounding or queued here.
+    bool Holds(const AudioClip* clip) const;
     // Position in the sounding clip, in seconds.
     float time() const;
     void SetTime(float seconds);

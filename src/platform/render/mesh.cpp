@@ -71,10 +71,12 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::Clear() {
-    vertices.clear();
-    normals.clear();
-    colors.clear();
-    uv.clear();
+    // Gives the memory back too (swapping with empty vectors: clear() and `= {}` keep the
+    // capacity): a cleared mesh may stay empty for the rest of the run.
+    std::vector<Vector3>().swap(vertices);
+    std::vector<Vector3>().swap(normals);
+    std::vector<Color>().swap(colors);
+    std::vector<Vector2>().swap(uv);
     submeshes_.assign(1, {});
     bounds_ = {{0, 0, 0}, {0, 0, 0}};
     ++version_;

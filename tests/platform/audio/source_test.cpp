@@ -180,3 +180,24 @@ TEST_F(AudioSourceTest, PlaysInUnscaledTime) {
     t.Frames(30);
     EXPECT_NEAR(source->time(), 0.5f, 0.001f);
 }
+
+TEST_F(AudioSourceTest, ALongClipNobodyPlaysGivesItsBufferBackAndPlaysAgainWhenAsked) {
+    AudioClip* music = Tone("music", 8, 0.5f);  // 1.5 MB of samples: long enough to be let go
+    source->clip = music;
+    source->loop = true;
+    source->Play();
+    t.Frames(2);
+    const float heard = Level();
+    ASSERT_GT(heard, 0.1f);
+    EXPECT_GE(audio.bufferedBytes(), music->data().size() * sizeof(float));
+    t.Seconds(3);
+    EXPECT_GE(audio.bufferedBytes(), music->data().size() * sizeof(float)) << "kept while it plays";
+
+    source->Stop();
+    const size_t withMusic = audio.bufferedBytes();
+    t.Seconds(3);
+    EXPECT_EQ(audio.bufferedBytes(), withMusic - music->data().size() * sizeof(float));
+    source->Play();
+    t.Frames(2);
+    EXPECT_NEAR(Level(), heard, 0.01f) << "a new buffer, the same sound";
+}

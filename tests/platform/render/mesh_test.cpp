@@ -57,6 +57,19 @@ TEST(Mesh, BoundsAndRefusedTriangleLists) {
     EXPECT_TRUE(m.GetTriangles(5).empty());
 }
 
+TEST(Mesh, ClearGivesTheMemoryBack) {
+    Mesh m;
+    m.vertices.assign(1000, {1, 2, 3});
+    m.normals.assign(1000, {0, 1, 0});
+    m.colors.assign(1000, Color::white);
+    m.uv.assign(1000, {0, 0});
+    const uint64_t version = m.version();
+    m.Clear();
+    // A mesh emptied for good (a landscape no scene shows any more) must not keep its arrays.
+    EXPECT_EQ(m.vertices.capacity() + m.normals.capacity() + m.colors.capacity() + m.uv.capacity(), 0u);
+    EXPECT_GT(m.version(), version);
+}
+
 TEST(Mesh, PrimitivesAreClosedAndFaceOutwards) {
     testkit::TestWorld t;
     for (PrimitiveType type : {PrimitiveType::Cube, PrimitiveType::Sphere}) {
