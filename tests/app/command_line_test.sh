@@ -7,19 +7,27 @@ first=
 trap '[ -n "$first" ] && kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 passes=0
+# $2 names one section to run (options, lock, shaders, or rest: all others) so that ctest runs
+# them side by side; without it every section runs.
+only=${2:-}
+want() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 check() {  # check NAME CONDITION...
     local name=$1; shift
     if "$@"; then passes=$((passes + 1)); else echo "FAILED: $name"; failures=$((failures + 1)); fi
 }
 
+if want rest; then
 "$game" --help > "$work/help.txt" 2>&1
 check "--help exits 0" test $? -eq 0
 for option in --headless --scene --frames --seconds --fps --data-dir --seed --script --screenshot; do
     check "--help lists $option" grep -q -- "$option" "$work/help.txt"
 done
 
+fi
+
 # Options refused before anything starts: exit status 2 and one line that names the option and what
 # it accepts. NaN and infinities used to hang the simulated clock.
+if want options; then
 while IFS='|' read -r args message; do
     # shellcheck disable=SC2086
     timeout 10 "$game" --headless --data-dir "$work/opt" $args > "$work/opt.txt" 2>&1
@@ -48,7 +56,9 @@ done <<'ROWS'
 ROWS
 "$game" --headless --fps 1000 --seconds 0.5 --data-dir "$work/opt" > "$work/opt.txt" 2>&1
 check "the edges of a range are accepted" test $? -eq 0
+fi
 
+if want rest; then
 "$game" --headless --scene NoSuchScene --data-dir "$work/d0" > "$work/out0.txt" 2>&1
 check "unknown scene exits 2" test $? -eq 2
 check "unknown scene is named" grep -q "unknown scene 'NoSuchScene'" "$work/out0.txt"
@@ -77,8 +87,11 @@ check "a stale temporary file is removed at start" test ! -e "$work/d4/zorlan.sa
 check "its removal is logged" grep -q "Removed .*zorlan.sav.tmp-2147483646" "$work/out4.txt"
 check "a running process's temporary file stays" test -e "$work/d4/zorlan.sav.tmp-$$"
 
+fi
+
 # One game per data folder: a second one names the first and exits 2; a game with a folder of its
 # own runs as usual.
+if want lock; then
 "$game" --headless --seconds 1000000 --data-dir "$work/d5" > /dev/null 2>&1 &
 first=$!
 for _ in $(seq 100); do grep -q "^$first$" "$work/d5/flockchase.lock" 2>/dev/null && break; sleep 0.05; done
@@ -91,9 +104,11 @@ check "a game with another folder runs" test $? -eq 0
 kill "$first"; wait "$first" 2>/dev/null; first=
 "$game" --headless --frames 1 --data-dir "$work/d5" > "$work/out5.txt" 2>&1
 check "the folder is free once the first game ended" test $? -eq 0
+fi
 
 # A renderer without its shaders stops and names the bad file; a headless run draws nothing and
 # goes on.
+if want shaders; then
 cp -r "${FLOCKCHASE_ASSETS:?}" "$work/assets"
 printf 'void main() { oops }\n' > "$work/assets/shaders/standard.frag"
 FLOCKCHASE_ASSETS="$work/assets" "$game" --headless --frames 5 --data-dir "$work/d7" > "$work/out7.txt" 2>&1
@@ -113,7 +128,9 @@ if [ -n "${DISPLAY:-}" ]; then
 else
     echo "no DISPLAY: the windowed shader cases are skipped"
 fi
+fi
 
+if want rest; then
 "$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/d3" > "$work/out3.txt" 2>&1
 check "--scene starts a level" test $? -eq 0
 
@@ -139,6 +156,7 @@ check "--dump-scene gives paths" grep -q '"path": "Chase/Tunnels/SmallTunnel"' "
 check "--dump-scene lists component types" grep -q '"SmallTunnelController"' "$work/canyon1.json"
 "$game" --headless --scene Canyon_1 --frames 1 --data-dir "$work/dump2" --dump-scene "$work/no/such/dir/x.json" > "$work/dump2.txt" 2>&1
 check "--dump-scene into a missing folder exits 2" test $? -eq 2
+fi
 
 echo "$passes passed, $failures failed"
 test "$failures" -eq 0
