@@ -63,6 +63,23 @@ TEST(Window, AppliesAResolutionRequestAtPresent) {
     EXPECT_EQ(engine::Screen::height(), 240);
 }
 
+TEST(Window, FullScreenRequestsSwitchAndLeavingReturnsToTheWindowedSize) {
+    testkit::TestWorld t;
+    OPEN_TEST_WINDOW_OR_SKIP(window, 200, 300);
+    engine::Screen::SetFullScreen(true);
+    window->Present();
+    EXPECT_FALSE(engine::Screen::hasFullScreenRequest());
+    EXPECT_TRUE(window->fullScreen());
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_EQ(window->windowedWidth(), 200) << "the windowed size is kept while full screen";
+    EXPECT_EQ(window->windowedHeight(), 300);
+    window->ToggleFullScreen();
+    EXPECT_FALSE(window->fullScreen());
+    EXPECT_FALSE(engine::Screen::fullScreen());
+    EXPECT_EQ(window->drawableWidth(), 200);
+    EXPECT_EQ(engine::Screen::height(), 300);
+}
+
 TEST(Window, ScreenshotWritesThePresentedFrameTopRowFirst) {
     auto dir = std::filesystem::temp_directory_path() / "flockchase-window-test";
     std::filesystem::remove_all(dir);
