@@ -16,6 +16,10 @@ check() {  # check NAME CONDITION...
     if "$@"; then passes=$((passes + 1)); else echo "FAILED: $name"; failures=$((failures + 1)); fi
 }
 
+# Windowed runs load the system's GL and D-Bus libraries, whose leftovers at exit a leak checker
+# would blame on the game: leak checks stay on for the headless runs only.
+windowed=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
+
 if want rest; then
 "$game" --help > "$work/help.txt" 2>&1
 check "--help exits 0" test $? -eq 0
@@ -116,13 +120,13 @@ check "headless runs without shaders" test $? -eq 0
 if [ -n "${DISPLAY:-}" ]; then
     for broken in "void main() { oops }" ""; do
         printf '%s' "$broken" > "$work/assets/shaders/standard.frag"
-        FLOCKCHASE_ASSETS="$work/assets" "$game" --frames 5 --data-dir "$work/d7" > "$work/out7.txt" 2>&1
+        FLOCKCHASE_ASSETS="$work/assets" "${windowed[@]}" "$game" --frames 5 --data-dir "$work/d7" > "$work/out7.txt" 2>&1
         check "a broken shader ('$broken') exits 2" test $? -eq 2
         check "it names the file" grep -q "^flockchase: renderer shaders: $work/assets/shaders/standard.frag: fragment shader: " "$work/out7.txt"
     done
     rm "$work/assets/shaders/fog.glsl"
     cp "$FLOCKCHASE_ASSETS/shaders/standard.frag" "$work/assets/shaders/"
-    FLOCKCHASE_ASSETS="$work/assets" "$game" --frames 5 --data-dir "$work/d7" > "$work/out7.txt" 2>&1
+    FLOCKCHASE_ASSETS="$work/assets" "${windowed[@]}" "$game" --frames 5 --data-dir "$work/d7" > "$work/out7.txt" 2>&1
     check "a missing shader snippet exits 2" test $? -eq 2
     check "it names the snippet" grep -q "^flockchase: renderer shaders: .*: $work/assets/shaders/fog.glsl: No such file or directory" "$work/out7.txt"
 else
@@ -142,11 +146,11 @@ check "no display says so once" test "$(grep -c 'no display available' "$work/ou
 # Without an X display SDL's off-screen driver, asked for by name, stands in.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }
 [ -n "${DISPLAY:-}" ] || export SDL_VIDEODRIVER=offscreen
-"$game" --width 1080 --height 2280 --frames 5 --screenshot "$work/big.png" --data-dir "$work/d5" > "$work/out5.txt" 2>&1
+"${windowed[@]}" "$game" --width 1080 --height 2280 --frames 5 --screenshot "$work/big.png" --data-dir "$work/d5" > "$work/out5.txt" 2>&1
 check "a 1080 x 2280 window runs" test $? -eq 0
 check "the screenshot is 1080 x 2280" test "$(png_size "$work/big.png")" = "1080x2280"
 check "the window is remembered" grep -q '"width": 1080' "$work/d5/settings.json"
-"$game" --frames 5 --data-dir "$work/d5" > "$work/out6.txt" 2>&1
+"${windowed[@]}" "$game" --frames 5 --data-dir "$work/d5" > "$work/out6.txt" 2>&1
 check "the next start opens as left" grep -q "window 1080 x 2280" "$work/out6.txt"
 
 "$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/dump1" --dump-scene "$work/canyon1.json" > "$work/dump1.txt" 2>&1
