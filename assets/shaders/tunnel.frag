@@ -58,7 +58,9 @@ void main() {
     vec3 rgb = mix(_Color.rgb * 0.9, vec3(1.0), smoke * 0.45);
 
     if (_IsDirectional != 0) {
-        float dir = _ReverseDirection != 0 ? 1.0 : -1.0;
+        // uv.y runs anticlockwise seen from behind: unreversed (a left swipe) the top sweeps left,
+        // reversed (right) it sweeps right, clockwise.
+        float dir = _ReverseDirection != 0 ? -1.0 : 1.0;
         // Chevrons that point and sweep around the tunnel the way the bird rolls: eight rows along
         // the window, each a V across its row.
         float along = fract((d - lo) / max(hi - lo, 1e-5) * 8.0);
