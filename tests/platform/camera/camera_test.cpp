@@ -127,3 +127,31 @@ TEST(Camera, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras().size(), 1u);
 }
+
+// A window narrower than the portrait frame widens the vertical view so the sides of the picture
+// stay where the frame has them; wider windows keep the lens and see more at the sides.
+TEST(Camera, NarrowScreensKeepThePortraitFramesHorizontalView) {
+    testkit::TestWorld t;
+    Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 0});
+    cam->fieldOfView = 50;
+    Camera::narrowestAspect = 540.f / 1140.f;
+    const Vector3 edge = [&] {  // where the frame's right edge points, at depth 10
+        Screen::SetSize(540, 1140);
+        return cam->ViewportToWorldPoint({1, 0.5f, 10});
+    }();
+    struct Case {
+        int w, h;
+        bool widened;
+    };
+    for (Case c : {Case{300, 1140, true}, Case{540, 1140, false}, Case{1000, 700, false}, Case{400, 400, false}}) {
+        Screen::SetSize(c.w, c.h);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(cam->projectionFieldOfView() > 50.01f, c.widened);
+        EXPECT_GE(cam->ViewportToWorldPoint({1, 0.5f, 10}).x, edge.x - 1e-3f) << "never less to the side";
+        // The screen ray agrees with the projection: the frame's edge lands on the viewport's edge or inside it.
+        EXPECT_LE(cam->WorldToViewportPoint(edge).x, 1.f + 1e-4f);
+    }
+    Screen::SetSize(300, 1140);
+    EXPECT_NEAR(cam->ViewportToWorldPoint({1, 0.5f, 10}).x, edge.x, 1e-3f) << "exactly the frame's view on a narrow screen";
+    Camera::narrowestAspect = 0;
+}
