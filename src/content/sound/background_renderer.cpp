@@ -22,6 +22,11 @@ std::vector<float> Make(BackgroundRenderer::Kind kind, const std::string& name, 
 }  // namespace
 
 BackgroundRenderer::BackgroundRenderer(int sampleRate, int threads) : rate_(sampleRate) {
+    // Loops and their scratch are blocks of megabytes: have the allocator map each one on its own
+    // and give it back when freed, instead of raising its threshold after the first free and
+    // keeping later ones in the heap, where they stay resident as fragments.
+    constexpr int kMapFrom = 1 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, kMapFrom);
     if (threads <= 0) threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
     for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
 }
