@@ -9,10 +9,14 @@
 //       VeltraOutOfDate
 // Every reason panel starts hidden, so only the shown reason's button can be clicked.
 #include <string>
+#include <vector>
 
 #include "content/host.h"
 #include "content/ui_kit.h"
 #include "input/controls.h"
+#include "platform/core/log.h"
+#include "platform/core/settings_file.h"
+#include "ui/accessibility.h"
 #include "input/veltra_service_status_menu.h"
 #include "platform/android/desktop_gesture_sensor.h"
 #include "platform/ui/ui_navigation.h"
@@ -50,7 +54,14 @@ void AddInputManagers(engine::GameObject& hostRoot) {
     // The swipe keys and buttons send full hand swipes through the sensor, so they reach every
     // path a swipe of the hand reaches.
     engine::DesktopGestureSensor::Current().swipeKeys = [] { return Controls::SwipeThisFrame(); };
+    // The player's controls and accessibility choices, from the desktop settings file.
+    auto& file = engine::SettingsFile::Shared();
+    std::vector<std::string> problems;
+    Controls::settings = Controls::FromJson(file.Section("controls"), problems);
+    Accessibility::settings = Accessibility::FromJson(file.Section("accessibility"), problems);
+    for (const std::string& p : problems) engine::Debug::LogWarning(file.path().string() + ": " + p + "; the default is used");
     Controls::Apply();
+    Accessibility::Apply();
     engine::UiNavigation::Current().commands = Controls::MenuCommands;
 
     auto* canvas = ui::Canvas(&hostRoot.transform(), "SensorStatusCanvas", 900);

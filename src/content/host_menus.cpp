@@ -39,7 +39,10 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/shadow.h"
 #include "platform/ui/slider.h"
+#include "input/controls.h"
+#include "ui/accessibility_page.h"
 #include "ui/black_panel.h"
+#include "ui/controls_page.h"
 #include "ui/haptic_button.h"
 #include "ui/letterboxer.h"
 #include "ui/pause_menu.h"
@@ -320,8 +323,66 @@ void DisplayPage(engine::Transform* page) {
                    display->renderScaleUpButton, display->renderScaleValue);
 }
 
-// Sound (and vibration) on the first page; on the desktop a second page for the display. The box
-// fits the 1250-unit safe area.
+// A small button whose label is the text the page writes into.
+engine::Button* PageButton(engine::Transform* page, const std::string& name, Vector2 at, Vector2 size,
+                           engine::Ref<engine::Text>& text, int fontSize = 34) {
+    engine::Button* button = MenuButton(page, name, "", at, size, kQuiet);
+    text = ui::Label(ui::FullRect(&button->transform(), name + "_Value"), "", fontSize);
+    return button;
+}
+
+engine::Text* PageLabel(engine::Transform* page, const std::string& name, const std::string& text, Vector2 at, float width,
+                        int fontSize = 34) {
+    return ui::Label(ui::CentredRect(page, name, at, {width, 60}), text, fontSize, kSoft, engine::TextAnchor::MiddleLeft);
+}
+
+// Every action with its keyboard and controller binding, then the steering and the dead zone.
+void ControlsPage(engine::Transform* page) {
+    auto* controls = page->gameObject().AddComponent<::ControlsPage>();
+    engine::Ref<engine::Text> resetText;
+    controls->resetButton = PageButton(page, "ControlsResetButton", {-300, 300}, {220, 52}, resetText, 30);
+    resetText->text = "Reset all";
+    ui::Label(ui::CentredRect(page, "ControlsKeyboardHeading", {-35, 300}, {230, 56}), "Keyboard", 32, kFill);
+    ui::Label(ui::CentredRect(page, "ControlsPadHeading", {255, 300}, {320, 56}), "Controller", 32, kFill);
+    for (int i = 0; i < kControlActionCount; ++i) {
+        const auto action = static_cast<ControlAction>(i);
+        const float y = 250 - 47.f * float(i);
+        const std::string id(Controls::ActionId(action));
+        PageLabel(page, "Controls_" + id + "_Label", std::string(Controls::ActionName(action)), {-285, y}, 270, 32);
+        ::ControlsPage::Row row{action, {}, {}, {}, {}};
+        row.keys = PageButton(page, "Controls_" + id + "_Keys", {-35, y}, {230, 42}, row.keysText, 26);
+        row.pad = PageButton(page, "Controls_" + id + "_Pad", {255, y}, {320, 42}, row.padText, 26);
+        controls->rows.push_back(row);
+    }
+    PageLabel(page, "ControlsSteeringLabel", "Steering", {-300, -322}, 250);
+    controls->sensitivityDown = MenuIconButton(page, "ControlsSensitivityDownButton", "icon_minus", {-110, -322}, {56, 50});
+    controls->sensitivityValue = ui::Label(ui::CentredRect(page, "ControlsSensitivityValue", {-20, -322}, {120, 56}), "", 34);
+    controls->sensitivityUp = MenuIconButton(page, "ControlsSensitivityUpButton", "icon_plus", {70, -322}, {56, 50});
+    controls->invertButton = PageButton(page, "ControlsInvertButton", {290, -322}, {250, 50}, controls->invertValue);
+    PageLabel(page, "ControlsDeadZoneLabel", "Dead zone", {-300, -378}, 250);
+    controls->deadZoneDown = MenuIconButton(page, "ControlsDeadZoneDownButton", "icon_minus", {-110, -378}, {56, 50});
+    controls->deadZoneValue = ui::Label(ui::CentredRect(page, "ControlsDeadZoneValue", {-20, -378}, {120, 56}), "", 34);
+    controls->deadZoneUp = MenuIconButton(page, "ControlsDeadZoneUpButton", "icon_plus", {70, -378}, {56, 50});
+    controls->status = ui::Label(ui::CentredRect(page, "ControlsStatus", {0, -428}, {820, 44}), "", 30, kFill);
+}
+
+// Colours, text size, flashes and pausing when the window loses focus.
+void AccessibilityPage(engine::Transform* page) {
+    auto* access = page->gameObject().AddComponent<::AccessibilityPage>();
+    DisplayRowLabel(page, "AccessPalette", "Colours", 200);
+    access->paletteButton = PageButton(page, "AccessPaletteButton", {250, 200}, {300, 100}, access->paletteValue, 40);
+    DisplayRowLabel(page, "AccessText", "Text size", 50);
+    access->textDownButton = MenuIconButton(page, "AccessTextDownButton", "icon_minus", {110, 50}, {100, 100});
+    access->textValue = ValueLabel(page, "AccessTextValue", {235, 50}, {160, 90});
+    access->textUpButton = MenuIconButton(page, "AccessTextUpButton", "icon_plus", {360, 50}, {100, 100});
+    DisplayRowLabel(page, "AccessFlashes", "Fewer flashes", -100);
+    access->flashesButton = PageButton(page, "AccessFlashesButton", {250, -100}, {220, 100}, access->flashesValue, 40);
+    DisplayRowLabel(page, "AccessFocusPause", "Pause when away", -250);
+    access->focusPauseButton = PageButton(page, "AccessFocusPauseButton", {250, -250}, {220, 100}, access->focusPauseValue, 40);
+}
+
+// Sound (and vibration) on the first page; on the desktop pages for the display, the controls and
+// accessibility. The box fits the 1250-unit safe area.
 void SettingsPanel(engine::Transform* canvas) {
     auto* root = ui::FullRect(canvas, "SettingsMenu");
     auto* settings = root->gameObject().AddComponent<SettingsMenuPanel>();
@@ -346,12 +407,20 @@ void SettingsPanel(engine::Transform* canvas) {
     if (engine::Application::isMobilePlatform) {
         tabs->pages.push_back({nullptr, sound});
     } else {
-        engine::Button* soundTab = MenuButton(area, "SettingsSoundTab", "Sound", {-160, 380}, {300, 100}, kAction, "icon_sound");
-        engine::Button* displayTab = MenuButton(area, "SettingsDisplayTab", "Display", {160, 380}, {300, 100}, kQuiet);
+        engine::Button* soundTab = MenuButton(area, "SettingsSoundTab", "Sound", {-312, 385}, {196, 100}, kAction);
+        engine::Button* displayTab = MenuButton(area, "SettingsDisplayTab", "Display", {-104, 385}, {196, 100}, kQuiet);
+        engine::Button* controlsTab = MenuButton(area, "SettingsControlsTab", "Controls", {104, 385}, {196, 100}, kQuiet);
+        engine::Button* accessTab = MenuButton(area, "SettingsAccessTab", "Access", {312, 385}, {196, 100}, kQuiet);
         engine::CanvasGroup* display = SettingsPage(area, "SettingsDisplayPage");
         DisplayPage(&display->transform());
+        engine::CanvasGroup* controls = SettingsPage(area, "SettingsControlsPage");
+        ControlsPage(&controls->transform());
+        engine::CanvasGroup* access = SettingsPage(area, "SettingsAccessPage");
+        AccessibilityPage(&access->transform());
         tabs->pages.push_back({soundTab, sound});
         tabs->pages.push_back({displayTab, display});
+        tabs->pages.push_back({controlsTab, controls});
+        tabs->pages.push_back({accessTab, access});
     }
     settings->backButton = MenuButton(area, "SettingsBackButton", "Back", {0, -510}, {640, 120}, kAction, "icon_back");
     settings->backButton->isCancel = true;

@@ -1,6 +1,7 @@
 // The panels around a chase level: the introduction before it and the results or the loss after it.
 #include "content/level_panels.h"
 
+
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/world.h"
 #include "platform/ui/layout_group.h"
+#include "ui/accessibility.h"
 
 using engine::Color;
 using engine::Transform;
@@ -59,9 +61,9 @@ LevelStar* Star(Transform& row, const std::string& name, float x) {
     auto* rect = ui::CentredRect(&row, name, {x, 0}, {150, 150});
     auto* star = rect->gameObject().AddComponent<LevelStar>();
     auto* unfilled = ui::FullRect(rect, "Unfilled");
-    ui::Image(unfilled, kDim, engine::Image::Shape::Star);
+    ui::Image(unfilled, Accessibility::CueColour(Cue::StarEmpty), engine::Image::Shape::Star);
     auto* filled = ui::FullRect(rect, "Filled");
-    ui::Image(filled, kGold, engine::Image::Shape::Star);
+    ui::Image(filled, Accessibility::CueColour(Cue::StarEarned), engine::Image::Shape::Star);
     star->filled = &filled->gameObject();
     star->unfilled = &unfilled->gameObject();
     return star;

@@ -8,6 +8,7 @@
 #include "platform/core/transform.h"
 #include "platform/math/mathf.h"
 #include "platform/ui/canvas_group.h"
+#include "ui/accessibility.h"
 
 float LightningFlash::FlashAlpha(float t) { return engine::Mathf::SmoothStep(1, 0, t); }
 
@@ -23,10 +24,12 @@ engine::Routine LightningFlash::Flash() {
     }
     if (engine::Transform* parent = flash->transform().parent()) parent->gameObject().SetActive(true);
     flash->gameObject().SetActive(true);
-    flash->alpha = 1;
+    // With fewer flashes asked for, the thunder still comes, without the white screen.
+    const bool flashes = !Accessibility::settings->reduceFlashes;
+    flash->alpha = flashes ? 1.f : 0.f;
     float t = 0;
     while (t < kThunderDelay) {
-        if (flash) flash->alpha = FlashAlpha(t);
+        if (flash) flash->alpha = flashes ? FlashAlpha(t) : 0.f;
         t += engine::Time::deltaTime;
         co_await engine::NextFrame();
     }

@@ -162,7 +162,7 @@ nlohmann::json Controls::ToJson(const ControlSettings& s) {
 ControlSettings Controls::FromJson(const nlohmann::json& j, std::vector<std::string>& problems) {
     ControlSettings s = ControlSettings::Defaults();
     if (!j.is_object()) {
-        problems.push_back("controls: not an object");
+        if (!j.is_null()) problems.push_back("controls: not an object");
         return s;
     }
     auto number = [&](const char* key, float& out, float lo, float hi) {

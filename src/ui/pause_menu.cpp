@@ -18,6 +18,7 @@
 #include "platform/math/mathf.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_navigation.h"
+#include "ui/accessibility.h"
 #include "ui/black_panel.h"
 #include "ui/block_pause_menu.h"
 #include "ui/host_links.h"
@@ -113,7 +114,7 @@ void PauseMenu::OnApplicationPause(bool paused) {
 }
 
 void PauseMenu::OnApplicationFocus(bool focused) {
-    if (!focused && PauseAllowed()) Pause();
+    if (!focused && Accessibility::settings->pauseOnFocusLoss && PauseAllowed()) Pause();
 }
 
 void PauseMenu::Pause() {

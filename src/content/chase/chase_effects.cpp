@@ -1,5 +1,6 @@
 #include "content/chase/chase_effects.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
@@ -41,6 +42,7 @@
 #include "platform/spline/spline.h"
 #include "render/culling_group_system.h"
 #include "render/simple_distance_culling.h"
+#include "ui/accessibility.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -52,6 +54,13 @@ using engine::Vector3;
 namespace content::chase {
 
 namespace {
+
+// A hit flashes in the hazard cue, a little see-through.
+Color HitFlashColour() {
+    Color c = Accessibility::CueColour(Cue::Hazard);
+    c.a = 0.9f;
+    return c;
+}
 
 // The shader every tunnel-like effect is drawn with (assets/shaders/tunnel.*).
 constexpr const char* kTunnelShader = "Flockchase/Tunnel";
@@ -230,7 +239,7 @@ void BuildTunnels(const CourseFile& course, const std::string& sceneName, GameOb
 
     GameObject* root = GameObject::Create("Tunnels", &chase.transform());
     GameObject* small = GameObject::Create("SmallTunnel", &root->transform());
-    engine::Material* smallMat = TunnelMaterial("SmallTunnel", Color{0.86f, 0.93f, 1, 1});
+    engine::Material* smallMat = TunnelMaterial("SmallTunnel", Accessibility::CueColour(Cue::Tunnel));
     auto* segments = small->AddComponent<TunnelSegments>();
     segments->tunnelMaterial = smallMat;
     const float length = spline.length();
@@ -415,7 +424,7 @@ void BuildSoundLayers(GameObject& chase) {
 // A red shell around an obstacle, shown for a moment when something flies into it.
 GameObject* HitFlash(Transform& parent, float radius) {
     GameObject* flash = Drawn("HitFlash", &parent, GlowShell(),
-                              TunnelMaterial("Chase/HitFlash", Color{1, 0.3f, 0.2f, 0.9f}));
+                              TunnelMaterial("Chase/HitFlash", HitFlashColour()));
     flash->transform().localScale = Vector3::one * (radius * 2);
     flash->SetActive(false);
     return flash;

@@ -1,4 +1,5 @@
 #include "content/chase/chase_scene.h"
+
 #include "content/chase/chase_effects.h"
 #include "content/world/storm_weather.h"
 #include "content/world/world.h"
@@ -58,6 +59,7 @@
 #include "platform/render/primitives.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/spline/spline.h"
+#include "ui/accessibility.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -337,7 +339,8 @@ void BuildSmokeRing(const RingSetup& setup, const engine::Spline& spline, Transf
     ring->name = setup.name;
     Place(*ring, spline, setup.place, setup.rotation);
     ring->transform().localScale = Vector3::one * setup.scale;
-    const engine::Color color = setup.isTrick ? engine::Color{1, 0.78f, 0.25f, 1} : engine::Color{0.35f, 0.8f, 1, 1};
+    // Trick rings wear the boost cue, the others the contrail cue, in the player's palette.
+    const engine::Color color = Accessibility::CueColour(setup.isTrick ? Cue::Boost : Cue::Contrail);
     GameObject* arrow = BuildArrow("Arrow", ring->transform(), false, color);
     GameObject* marker = BuildArrow("Marker", ring->transform(), true, color);
     auto* boostRing = ring->AddComponent<SmokeBoostRing>();

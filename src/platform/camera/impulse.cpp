@@ -74,6 +74,7 @@ bool ImpulseManager::GetImpulseAt(const Vector3& listener, Vector3& positionOffs
 void ImpulseSource::GenerateImpulse(const Vector3& velocity) { GenerateImpulseAt(transform().position(), velocity); }
 
 void ImpulseSource::GenerateImpulseAt(const Vector3& position, const Vector3& velocity) {
+    if (!shakesEnabled) return;
     Impulse i;
     i.startTime = Time::timeAsDouble;
     i.position = position;

@@ -12,6 +12,7 @@
 
 #include "platform/camera/camera_state.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/world.h"
 
 namespace engine {
@@ -55,6 +56,9 @@ private:
 
 class ImpulseSource : public Behaviour {
 public:
+    // Off, no source shakes a camera (a player who asked for fewer flashes and shakes).
+    static inline ClassWide<bool> shakesEnabled{true};
+
     float amplitudeGain = 1;
     float frequencyGain = 1;
     ImpulseEnvelope envelope;

@@ -217,7 +217,7 @@ void SceneRenderer::AddText(const Text& text) {
     const float canvasScale = canvas ? canvas->transform().lossyScale().y : 1.f;
     const float ownScale = canvasScale != 0 ? rt->lossyScale().y / canvasScale : rt->lossyScale().y;
     if (ownScale < 0.05f) return;
-    const float px = std::max(1.f, text.fontSize * ownScale * (canvas ? canvas->scaleFactor() : 1.f));
+    const float px = std::max(1.f, text.fontSize * Text::uiTextScale.get() * ownScale * (canvas ? canvas->scaleFactor() : 1.f));
     const float lineHeight = px * 1.17f * text.lineSpacing;
     const TextLayout& layout = text.Layout(font_, px, r.width);
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/class_wide.h"
 #include "platform/ui/graphic.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ std::vector<TextRun> ParseRichText(std::string_view text);
 
 class Text : public Graphic {
 public:
+    // Every text is drawn this much larger (the player's text size, 1 to 1.5); it wraps inside its
+    // rect as before.
+    static inline ClassWide<float> uiTextScale{1.f};
+
     std::string text;
     // Font name; empty for the default font.
     std::string font;
