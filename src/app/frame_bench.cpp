@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "chase/chase_sequence.h"
+#include "platform/core/screen.h"
+#include "platform/gl/gl_renderer.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/ui_clicks.h"
@@ -32,8 +34,8 @@ constexpr GLenum kQueryTargets[3] = {GL_PRIMITIVES_SUBMITTED_ARB, GL_CLIPPING_OU
 
 }  // namespace
 
-FrameBench::FrameBench(int frames, BenchState state, bool pressPlay)
-    : frames_(frames), state_(state), pressPlay_(pressPlay) {
+FrameBench::FrameBench(int frames, BenchState state, bool pressPlay, bool probe, std::function<void()> present)
+    : frames_(frames), state_(state), pressPlay_(pressPlay), wantProbe_(probe), present_(std::move(present)) {
     ms_.reserve(static_cast<size_t>(frames));
     statistics_ = epoxy_has_gl_extension("GL_ARB_pipeline_statistics_query");
     if (statistics_) glGenQueries(3, queries_);
@@ -43,10 +45,14 @@ FrameBench::~FrameBench() {
     if (statistics_) glDeleteQueries(3, queries_);
 }
 
-bool FrameBench::StatisticsFrame() const { return statistics_ && timing_ && timedSteps_ % kStatisticsEvery == kStatisticsEvery - 1; }
+bool FrameBench::StatisticsFrame() const {
+    return statistics_ && timing_ && timedSteps_ % kStatisticsEvery == kStatisticsEvery - 1;
+}
+bool FrameBench::CaptureFrame() const { return wantProbe_ && timing_ && timedSteps_ % kCaptureEvery == 0; }
 
 void FrameBench::BeginFrame() {
     if (StatisticsFrame()) BeginQueries();
+    if (CaptureFrame()) engine::GlRenderer::Get().CaptureNextFrame(capture_);
     start_ = std::chrono::steady_clock::now();
 }
 
@@ -59,12 +65,33 @@ void FrameBench::EndFrame(const engine::FrameStats& stats) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
     if (StatisticsFrame()) {
         EndQueries();
+    } else if (CaptureFrame()) {
+        // Recording costs the game's frame time of its own: this frame only feeds the probe.
+        probe_ = std::make_unique<engine::BareGlProbe>();
+        std::string why;
+        if (!probe_->Load(capture_, &why)) {
+            std::cerr << "flockchase: --bench-probe: " << why << "\n";
+            failed_ = true;
+            return;
+        }
+        probeDraws_ += probe_->drawCalls();
+        probeTriangles_ += probe_->triangles();
+        ++captures_;
     } else {
         ms_.push_back(ms);
         draws_ += stats.drawCalls;
         triangles_ += stats.triangles;
     }
     ++timedSteps_;
+    if (probe_) ProbeFrame();
+}
+
+void FrameBench::ProbeFrame() {
+    const auto start = std::chrono::steady_clock::now();
+    probe_->Draw(std::max(1, engine::Screen::width()), std::max(1, engine::Screen::height()));
+    present_();
+    glFinish();
+    probeMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void FrameBench::Advance() {
@@ -122,6 +149,14 @@ void FrameBench::Print(const std::string& scene) {
     if (statisticsFrames_ > 0) {
         const double k = double(statisticsFrames_);
         std::printf(" submitted=%.0f clipped=%.0f fragments=%.0f", submitted_ / k, clipped_ / k, fragments_ / k);
+    }
+    if (!probeMs_.empty()) {
+        std::sort(probeMs_.begin(), probeMs_.end());
+        const size_t k = probeMs_.size();
+        const double median = probeMs_[k / 2];
+        std::printf(" probe_median_ms=%.2f probe_p95_ms=%.2f probe_draws=%.0f probe_triangles=%.0f ratio=%.2f", median,
+                    probeMs_[std::min(k - 1, k * 95 / 100)], probeDraws_ / captures_, probeTriangles_ / captures_,
+                    ms_[n / 2] / std::max(median, 1e-6));
     }
     std::printf("\n");
     std::fflush(stdout);

@@ -11,10 +11,18 @@
 // machine. Where the driver has pipeline statistics, the line adds the primitives that reached the
 // clipper and those it kept, and the fragments shaded, per frame: counted on every eighth frame,
 // which is then left out of the timing (the counting costs the driver time of its own).
+//
+// With a probe, a frame is recorded now and then and replayed by a bare-GL probe of the same draws
+// and triangles (see engine::BareGlProbe); each game frame is followed by one probe frame of the
+// latest recording, timed the same way, so both see the same load on a busy machine, and the line
+// adds the probe's median and p95, its draws and triangles and the ratio of the medians.
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/gl/bare_gl_probe.h"
 #include "platform/gl/frame_settings.h"
 
 namespace app {
@@ -31,13 +39,14 @@ public:
     static constexpr const char* kDefaultScene = "Jungle_2";
 
     // `pressPlay`: start the chase from the introduction panel (false when a pilot does).
-    FrameBench(int frames, BenchState state, bool pressPlay);
+    // `present` swaps the window's buffers (needed by the probe's frames).
+    FrameBench(int frames, BenchState state, bool pressPlay, bool probe, std::function<void()> present);
     ~FrameBench();
 
     bool done() const { return failed_ || static_cast<int>(ms_.size()) >= frames_; }
     bool failed() const { return failed_; }
     // The frame about to be stepped is the last one timed (for a screenshot of it).
-    bool lastFrame() const { return timing_ && !StatisticsFrame() && static_cast<int>(ms_.size()) + 1 == frames_; }
+    bool lastFrame() const { return timing_ && !StatisticsFrame() && !CaptureFrame() && static_cast<int>(ms_.size()) + 1 == frames_; }
     void BeginFrame();
     // After the frame's swap: stop its clock, then look at the scene to decide what comes next.
     void EndFrame(const engine::FrameStats& stats);
@@ -45,8 +54,13 @@ public:
 
 private:
     void Advance();  // the warm-up's next step, between frames
+    void ProbeFrame();
     static constexpr int kStatisticsEvery = 8;
     bool StatisticsFrame() const;
+    // Every so often a frame is recorded for the probe (and left out of the timing), so the probe
+    // follows the chase as birds join and the course turns.
+    static constexpr int kCaptureEvery = 32;
+    bool CaptureFrame() const;
     void BeginQueries();
     void EndQueries();
 
@@ -65,6 +79,12 @@ private:
     unsigned queries_[3] = {0, 0, 0};
     double submitted_ = 0, clipped_ = 0, fragments_ = 0;
     int timedSteps_ = 0, statisticsFrames_ = 0;
+    bool wantProbe_ = false;
+    std::function<void()> present_;
+    engine::ProbeCapture capture_;
+    std::unique_ptr<engine::BareGlProbe> probe_;
+    std::vector<double> probeMs_;
+    double probeDraws_ = 0, probeTriangles_ = 0, captures_ = 0;
 };
 
 }  // namespace app

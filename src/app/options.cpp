@@ -103,6 +103,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
                    "Play, let the first second pass, then print a BENCH line with the median and p95 frame time, "
                    "draw calls, triangles and, where the driver counts them, primitives after clipping")
         ->check(WholeNumber(1, INT32_MAX));
+    cli.add_flag("--bench-probe", o.benchProbe,
+                 "With --bench-frames: replay the first timed frame's draws and triangles through a bare OpenGL "
+                 "probe, one probe frame after each game frame, and print the ratio of the medians");
     cli.add_option("--bench-state", o.benchState, "What --bench-frames times: the chase, or the level's intro panel")
         ->check(CLI::IsMember({"chase", "intro"}))
         ->capture_default_str();

@@ -30,6 +30,7 @@ struct Options {
     std::string autoplayPilot;  // "expert" or "novice" (sets autoplay); empty: no pilot
     std::string audioDump;   // a WAV file that gets everything the mixer plays
     int benchFrames = 0;     // > 0: time this many frames after a warm-up, print a BENCH line, exit
+    bool benchProbe = false;           // --bench-frames also times a bare-GL probe of the same draws
     std::string benchState = "chase";  // what --bench-frames times: "chase" or "intro" (the level's panel)
     bool watch = false;      // with --scene: rebuild the level whenever its course file changes
     std::string checkLevel;  // a course file to check; the game does not start

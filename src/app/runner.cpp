@@ -226,7 +226,8 @@ int Run(const Options& options) {
             if (!engine::GlRenderer::Get().Prepare()) return Fail(engine::GlRenderer::Get().error());
             if (o.benchFrames > 0)
                 bench = std::make_unique<FrameBench>(
-                    o.benchFrames, o.benchState == "intro" ? BenchState::Intro : BenchState::Chase, !o.autoplay);
+                    o.benchFrames, o.benchState == "intro" ? BenchState::Intro : BenchState::Chase, !o.autoplay,
+                    o.benchProbe, [w = window.get()] { w->Present(); });
         }
         std::string error;
         std::shared_ptr<AutoplayPilot> pilot;

@@ -49,6 +49,8 @@ public:
     // Draws one frame now (the Render hook calls this).
     void Render();
     const FrameStats& lastFrame() const;
+    // Records the next frame's draws into `out` (see BareGlProbe); `out` must outlive that frame.
+    void CaptureNextFrame(struct ProbeCapture& out);
     // Builds the shaders now (they are otherwise built at the first frame); false when one fails,
     // with error() naming its file.
     bool Prepare();

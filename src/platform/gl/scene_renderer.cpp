@@ -12,6 +12,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/gl/bare_gl_probe.h"
 #include "platform/gl/depth_of_field_reach.h"
 #include "platform/render/frustum.h"
 #include "platform/render/light.h"
@@ -213,6 +214,12 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
         viewProj_ = camera->viewProjectionMatrix();
         Gather(*camera, shaderFog);
     }
+    if (capture) {
+        capture->draws.clear();
+        capture->viewProj = viewProj_;
+        const Color bg = camera ? camera->backgroundColor : Color::black;
+        capture->clear[0] = bg.r, capture->clear[1] = bg.g, capture->clear[2] = bg.b;
+    }
     const bool dof = camera && effects.depthOfField.enabled && DepthOfFieldShows(*camera, effects.depthOfField);
     // A render scale below 1 draws the 3-D view into a smaller target, stretched over the window.
     const float scale = std::clamp(QualitySettings::renderScale, 0.5f, 1.f);
@@ -243,6 +250,7 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
     glViewport(0, 0, w, h);
     DrawUi();
     glBindVertexArray(0);
+    capture = nullptr;
 }
 
 void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog) {
@@ -378,6 +386,13 @@ void SceneRenderer::DrawSky(const Camera& cam, const FogPassSettings* forwardFog
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats.drawCalls;
     ++stats.triangles;
+    if (capture) {
+        const Color c = get(ids().horizon, bg);
+        const float sky[3][9] = {{-1, -1, 0.99999f, c.r, c.g, c.b, 1, 0, 0},
+                                 {3, -1, 0.99999f, c.r, c.g, c.b, 1, 0, 0},
+                                 {-1, 3, 0.99999f, c.r, c.g, c.b, 1, 0, 0}};
+        CaptureBatch(&sky[0][0], 3, 9, true, false, true);
+    }
 }
 
 void SceneRenderer::SetCameraUniforms(GlProgram& p, const Camera& cam, const FogPassSettings* fog) {
@@ -419,12 +434,13 @@ void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
     const GpuMesh& g = cache_.Mesh(*MeshOf(*d.renderer));
     if (d.submesh >= int(g.submeshes.size()) || g.submeshes[d.submesh].count == 0) return;
     const Matrix4x4 model = d.renderer->transform().localToWorldMatrix();
-    if (d.cull) {
+    if (d.cull || capture) {
         // A mirroring transform turns clockwise triangles anticlockwise on screen.
         const float* m = model.m;
         const float det = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
                           m[8] * (m[1] * m[6] - m[2] * m[5]);
-        glFrontFace(det < 0 ? GL_CCW : GL_CW);
+        if (d.cull) glFrontFace(det < 0 ? GL_CCW : GL_CW);
+        if (capture) CaptureMesh(d, model, det < 0);
     }
     UniformMat(p, "uModel", model);
     const Matrix4x4 n = model.inverse().transpose();
@@ -514,6 +530,7 @@ void SceneRenderer::DrawSprites(const Draw& d, const Camera& cam) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sprites_.data());
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(sprites_.size()));
+    if (capture) CaptureBatch(&sprites_[0].x, sprites_.size(), sizeof(SpriteVertex) / sizeof(float), false, true, true);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     ++stats.drawCalls;
     stats.triangles += int(sprites_.size() / 3);
@@ -599,6 +616,49 @@ void SceneRenderer::Finish(const Camera* camera, bool offscreen, const DepthOfFi
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
                       stretched ? GL_LINEAR : GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::CaptureMesh(const Draw& d, const Matrix4x4& model, bool mirrored) {
+    const Mesh& mesh = *MeshOf(*d.renderer);
+    ProbeCapture::Draw out;
+    out.model = model;
+    out.mirrored = mirrored;
+    out.cull = d.cull;
+    out.lit = d.program != &programs_->unlit && d.program != &programs_->unlitOneSided;
+    out.blend = d.queue >= kTransparentFrom;
+    out.depthWrite = !out.blend;
+    const size_t n = mesh.vertices.size();
+    out.vertices.reserve(n * 10);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& v = mesh.vertices[i];
+        const Vector3 nrm = i < mesh.normals.size() ? mesh.normals[i] : Vector3{0, 1, 0};
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white;
+        out.vertices.insert(out.vertices.end(), {v.x, v.y, v.z, nrm.x, nrm.y, nrm.z, c.r, c.g, c.b, c.a});
+    }
+    for (int index : mesh.GetTriangles(d.submesh)) out.indices.push_back(unsigned(index));
+    capture->draws.push_back(std::move(out));
+}
+
+void SceneRenderer::CaptureBatch(const float* data, size_t vertices, size_t stride, bool screen, bool blend,
+                                 bool depthTest) {
+    ProbeCapture::Draw out;
+    out.screen = screen;
+    out.lit = false;
+    out.blend = blend;
+    out.depthTest = depthTest;
+    out.depthWrite = false;
+    out.vertices.reserve(vertices * 10);
+    for (size_t i = 0; i < vertices; ++i) {
+        const float* v = data + i * stride;
+        // Sprite and sky vertices: position, colour; UI ones: pixels, uv, colour.
+        if (stride == 12) {
+            const float x = v[0] / float(frameWidth_) * 2 - 1, y = v[1] / float(frameHeight_) * 2 - 1;
+            out.vertices.insert(out.vertices.end(), {x, y, 0, 0, 0, 1, v[4], v[5], v[6], v[7]});
+        } else {
+            out.vertices.insert(out.vertices.end(), {v[0], v[1], v[2], 0, 0, 1, v[3], v[4], v[5], v[6]});
+        }
+    }
+    capture->draws.push_back(std::move(out));
 }
 
 }  // namespace engine

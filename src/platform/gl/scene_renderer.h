@@ -34,6 +34,8 @@ public:
     bool Prepare();
     FrameStats stats;
     std::string error;
+    // When set, the next frame's draws are recorded into it (then it is cleared).
+    struct ProbeCapture* capture = nullptr;
 
 private:
     struct Programs;
@@ -85,6 +87,9 @@ private:
     void SetCameraUniforms(GlProgram& p, const Camera& camera, const FogPassSettings* fog);
     Matrix4x4 FrustumRays(const Camera& camera) const;
     void FlushUi();
+    // Records a draw of the frame into `capture` (see BareGlProbe).
+    void CaptureMesh(const Draw& d, const Matrix4x4& model, bool mirrored);
+    void CaptureBatch(const float* data, size_t vertices, size_t stride, bool screen, bool blend, bool depthTest);
 
     // Builds trail ribbons and particle quads into sprites_.
     void BuildTrail(const class TrailRenderer& trail, const Vector3& eye);

@@ -123,6 +123,7 @@ void SceneRenderer::FlushUi() {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, ui_.data());
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(ui_.size()));
+    if (capture) CaptureBatch(&ui_[0].x, ui_.size(), sizeof(UiVertex) / sizeof(float), true, true, false);
     ++stats.drawCalls;
     stats.triangles += int(ui_.size() / 3);
     ui_.clear();
