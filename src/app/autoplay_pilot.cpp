@@ -166,6 +166,12 @@ void AutoplayPilot::WatchOutcome() {
         chase_ = chase;
         chaseScene_ = engine::SceneManager::GetActiveScene().name();
         reported_ = false;
+        // The level's hazards and bushes are placed with it: looked up once, switched-off ones too
+        // (scenery culling turns far ones off and on again).
+        hazards_.clear();
+        bushes_.clear();
+        for (HazardSystem* h : engine::FindObjectsOfType<HazardSystem>(true)) hazards_.emplace_back(h);
+        for (SimplePassiveHazard* b : engine::FindObjectsOfType<SimplePassiveHazard>(true)) bushes_.emplace_back(b);
     }
     if (reported_ || chaseScene_.empty()) return;
     const LevelStats& s = ChaseSequence::currentStats.get();
@@ -254,8 +260,9 @@ void AutoplayPilot::BlockHazards(const ChaserPlayer& player, const ChaseSequence
     const float immune = ImmunityLeft(player);
     // A tunnel ahead that opens before a danger is the way past it: its trick makes the bird immune.
     const float tunnelStart = TunnelAhead(player);
-    for (HazardSystem* h : engine::FindObjectsOfType<HazardSystem>()) {
-        if (h->_hazzardTriggred || !h->isActiveAndEnabled()) continue;
+    for (const engine::Ref<HazardSystem>& ref : hazards_) {
+        HazardSystem* h = ref.get();
+        if (!h || h->_hazzardTriggred || !h->isActiveAndEnabled()) continue;
         if (Vector3::Distance(h->transform().position(), here) > lookahead + 40) continue;
         const CourseSpot anchor = SpotOf(*spline, rig, h->transform().position());
         const float r = h->_dangerZoneSize + kMargin;
@@ -297,8 +304,9 @@ void AutoplayPilot::BlockBushes(const ChaserPlayer& player, const ChaseSequence&
     const float lookahead = std::max(28.f, speed_ * 2.5f);
     const float immune = ImmunityLeft(player);
     const float tunnelStart = TunnelAhead(player);
-    for (SimplePassiveHazard* bush : engine::FindObjectsOfType<SimplePassiveHazard>()) {
-        if (bush->triggered) continue;
+    for (const engine::Ref<SimplePassiveHazard>& ref : bushes_) {
+        SimplePassiveHazard* bush = ref.get();
+        if (!bush || bush->triggered || !bush->gameObject().activeInHierarchy()) continue;
         const auto* sphere = bush->GetComponent<engine::SphereCollider>();
         if (!sphere) continue;
         const engine::Transform& t = bush->transform();

@@ -31,6 +31,8 @@
 class ChaserPlayer;
 class ChaseSequence;
 class ChasedBird;
+class HazardSystem;
+class SimplePassiveHazard;
 
 namespace app {
 
@@ -131,6 +133,8 @@ private:
     float lastDist_ = 0;
     double lastTime_ = -1;
     engine::Ref<ChaseSequence> chase_;  // the chase being watched
+    std::vector<engine::Ref<HazardSystem>> hazards_;  // the chase's, looked up when it starts
+    std::vector<engine::Ref<SimplePassiveHazard>> bushes_;
     std::string chaseScene_;
     bool reported_ = false;
     std::optional<ChaseResult> result_;

@@ -261,7 +261,8 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
     for (Renderer* r : RenderSystem::Get().renderers()) {
         if (!r || !Visible(cam, *r)) continue;
         const auto& mats = r->sharedMaterials();
-        const bool cpuBuilt = dynamic_cast<TrailRenderer*>(r) || dynamic_cast<ParticleSystemRenderer*>(r);
+        const Renderer::Kind kind = r->kind();
+        const bool cpuBuilt = kind == Renderer::Kind::Trail || kind == Renderer::Kind::Particles;
         const Bounds b = r->bounds();
         if (!cpuBuilt && !frustum.IntersectsSphere(b.center, b.extents.magnitude())) continue;
         const float dist = (b.center - eye).magnitude();
@@ -270,10 +271,8 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
             transparent_.push_back({r, m, -1, m ? std::max(m->renderQueue(), 3000) : 3000, dist, nullptr, 0, 0});
             continue;
         }
-        auto* filter = r->GetComponent<MeshFilter>();
-        auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(r);
-        const Mesh* mesh = skinned ? skinned->sharedMesh : filter ? filter->sharedMesh : nullptr;
-        if (!mesh || (!dynamic_cast<MeshRenderer*>(r) && !skinned)) continue;
+        const Mesh* mesh = DrawnMesh(*r);
+        if (!mesh) continue;
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const Material* m = s < int(mats.size()) ? mats[s] : (mats.empty() ? nullptr : mats.back());
             const int queue = m ? m->renderQueue() : RenderQueue::Geometry;
@@ -313,11 +312,7 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
     });
 }
 
-const Mesh* SceneRenderer::MeshOf(const Renderer& r) {
-    if (auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&r)) return skinned->sharedMesh;
-    auto* filter = r.GetComponent<MeshFilter>();
-    return filter ? filter->sharedMesh : nullptr;
-}
+const Mesh* SceneRenderer::MeshOf(const Renderer& r) { return DrawnMesh(r); }
 
 bool SceneRenderer::DepthOfFieldShows(const Camera& cam, const DepthOfFieldPassSettings& dof) {
     const Transform& t = cam.transform();
@@ -508,9 +503,9 @@ void SceneRenderer::DrawSprites(const Draw& d, const Camera& cam) {
     sprites_.clear();
     const Vector3 eye = cam.transform().position();
     bool particles = false;
-    if (auto* trail = dynamic_cast<TrailRenderer*>(d.renderer)) {
-        BuildTrail(*trail, eye);
-    } else if (auto* ps = d.renderer->GetComponent<ParticleSystem>()) {
+    if (d.renderer->kind() == Renderer::Kind::Trail) {
+        BuildTrail(static_cast<const TrailRenderer&>(*d.renderer), eye);
+    } else if (auto* ps = static_cast<const ParticleSystemRenderer&>(*d.renderer).system()) {
         particles = true;
         BuildParticles(*ps, eye, cam.transform().right(), cam.transform().up());
     }

@@ -95,9 +95,10 @@ private:
     void BuildTrail(const class TrailRenderer& trail, const Vector3& eye);
     void BuildParticles(const class ParticleSystem& ps, const Vector3& eye, const Vector3& camRight, const Vector3& camUp);
     // UI geometry.
-    void WalkUi(const Transform& t);
-    void AddImage(const class Image& image);
-    void AddText(const class Text& text);
+    // `alpha`: the canvas groups' product above and at `t`; `canvas`: the nearest canvas above.
+    void WalkUi(const Transform& t, float alpha, const class Canvas& canvas);
+    void AddImage(const class Image& image, float groupAlpha, const class Canvas& canvas);
+    void AddText(const class Text& text, float groupAlpha, const class Canvas& canvas);
     // The keyboard focus ring around a control's rect.
     void AddFocusRing(const class Selectable& control);
     void UiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const struct Color& c,
@@ -134,7 +135,6 @@ private:
     std::vector<SpriteVertex> sprites_;
     std::vector<UiVertex> ui_;
     unsigned uiTexture_ = 0;
-    std::vector<class Canvas*> canvases_;
     const class GameObject* focusObject_ = nullptr;  // the control the focus ring goes around, this frame
     std::vector<Vector3> trailPoints_;
     std::vector<float> lineWidths_;

@@ -12,6 +12,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/gl/scene_renderer.h"
+#include "platform/math/mathf.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/core/time.h"
@@ -33,17 +34,8 @@ constexpr float kGlyph = 5, kSprite = 6, kRing = 7;
 }
 
 void SceneRenderer::DrawUi() {
-    canvases_.clear();
-    World::current().ForEachObject([&](const GameObject& go) {
-        if (go.destroyPending() || !go.activeInHierarchy()) return;
-        if (auto* c = go.GetComponent<Canvas>(); c && c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
-    });
-    if (canvases_.empty()) return;
-    // A stable insertion sort: a handful of canvases, and unlike std::stable_sort no buffer to
-    // allocate every frame.
-    for (size_t i = 1; i < canvases_.size(); ++i)
-        for (size_t k = i; k > 0 && canvases_[k - 1]->sortingOrder > canvases_[k]->sortingOrder; --k)
-            std::swap(canvases_[k - 1], canvases_[k]);
+    const std::vector<Canvas*>& roots = CanvasRegistry::Get().Roots();
+    if (roots.empty()) return;
     GlProgram& p = programs_->ui;  // defined in scene_renderer.cpp
     p.Use();
     glUniform2f(p.Uniform("uScreenSize"), float(std::max(1, Screen::width())), float(std::max(1, Screen::height())));
@@ -58,24 +50,49 @@ void SceneRenderer::DrawUi() {
     focusObject_ = nullptr;
     if (const UiNavigation* nav = UiNavigation::Find(); nav && nav->showFocus() && nav->focused())
         focusObject_ = &nav->focused()->gameObject();
-    for (Canvas* c : canvases_) WalkUi(c->transform());
+    for (Canvas* c : roots) {
+        // The groups above a root canvas count too (a fader's group around its canvas).
+        const Transform* parent = c->transform().parent();
+        WalkUi(c->transform(), parent ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.f, *c);
+    }
     FlushUi();
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::WalkUi(const Transform& t) {
+void SceneRenderer::WalkUi(const Transform& t, float alpha, const Canvas& canvas) {
     const GameObject& go = t.gameObject();
     if (!go.activeSelf()) return;
-    if (auto* image = go.GetComponent<Image>(); image && image->enabled()) AddImage(*image);
-    if (auto* text = go.GetComponent<Text>(); text && text->enabled()) AddText(*text);
-    for (const Transform* child : t.children()) WalkUi(*child);
+    // The groups and the nearest canvas come down the walk, instead of each graphic looking up.
+    const Canvas* nearest = &canvas;
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    bool reset = false;
+    float groups = 1;
+    for (const auto& component : go.components()) {
+        Component* c = component.get();
+        if (auto* g = GameObject::As<CanvasGroup>(c)) {
+            if (!g->enabled()) continue;
+            groups *= Mathf::Clamp01(g->alpha);
+            reset = reset || g->ignoreParentGroups;
+        } else if (auto* i = GameObject::As<Image>(c)) {
+            if (!image && i->enabled()) image = i;
+        } else if (auto* x = GameObject::As<Text>(c)) {
+            if (!text && x->enabled()) text = x;
+        } else if (auto* k = GameObject::As<Canvas>(c)) {
+            nearest = k;
+        }
+    }
+    alpha = reset ? groups : alpha * groups;
+    if (image) AddImage(*image, alpha, *nearest);
+    if (text) AddText(*text, alpha, *nearest);
+    for (const Transform* child : t.children()) WalkUi(*child, alpha, *nearest);
     // Over the control and its label, under whatever is drawn after it.
     if (&go == focusObject_)
         if (auto* control = go.GetComponent<Selectable>()) AddFocusRing(*control);
 }
 
 void SceneRenderer::AddFocusRing(const Selectable& control) {
-    auto* rt = dynamic_cast<const RectTransform*>(&control.transform());
+    auto* rt = RectTransform::Of(control.transform());
     if (!rt) return;
     const Rect r = rt->screenRect();
     if (r.width < 1 || r.height < 1) return;
@@ -85,7 +102,7 @@ void SceneRenderer::AddFocusRing(const Selectable& control) {
     const float scale = canvas ? canvas->scaleFactor() : 1.f;
     const float margin = 12 * scale, thickness = std::max(3.f, 10 * scale);
     float radius = 16 * scale;
-    if (auto* image = dynamic_cast<const Image*>(control.targetGraphic.get())) {
+    if (const Image* image = control.targetGraphic ? GameObject::As<Image>(control.targetGraphic.get()) : nullptr) {
         if (image->shape == Image::Shape::Circle) radius = std::min(r.width, r.height) * 0.5f;
         if (image->shape == Image::Shape::Rounded || image->shape == Image::Shape::Icon) radius = image->cornerRadius * scale;
     }
@@ -129,10 +146,11 @@ void SceneRenderer::FlushUi() {
     ui_.clear();
 }
 
-void SceneRenderer::AddImage(const Image& image) {
-    const Color c = image.visibleColor();
+void SceneRenderer::AddImage(const Image& image, float groupAlpha, const Canvas& canvasOf) {
+    Color c = image.color;
+    c.a *= groupAlpha;
     // A hidden group hides the gradient end too: skip the quad rather than blend nothing over the screen.
-    if (c.a <= 0 && !(image.useGradient && image.gradientEnd.a * image.inheritedAlpha() > 0)) return;
+    if (c.a <= 0 && !(image.useGradient && image.gradientEnd.a * groupAlpha > 0)) return;
     auto* rt = image.rectTransform();
     if (!rt) return;
     // The quad follows the rect's corners, so a rect turned about z turns its shape or sprite too.
@@ -142,8 +160,8 @@ void SceneRenderer::AddImage(const Image& image) {
     const Vector2 up{corners[1].x - corners[0].x, corners[1].y - corners[0].y};
     const float width = across.magnitude(), height = up.magnitude();
     if (width <= 0 || height <= 0) return;
-    Canvas* canvas = image.canvas();
-    const float scale = canvas ? canvas->scaleFactor() : 1.f;
+    const Canvas* canvas = &canvasOf;
+    const float scale = canvas->scaleFactor();
     // A named sprite with pixels draws textured; an unknown one (or one without a texture) falls
     // back to the plain shape.
     const Sprite* sprite = image.sprite.empty() ? nullptr : cache_.UiSprite(image.sprite);
@@ -194,7 +212,7 @@ void SceneRenderer::AddImage(const Image& image) {
     }
     // Shapes read 0..1 across the whole rect; sprites their texture rect across the fitted part.
     Color end = image.gradientEnd;
-    end.a *= image.inheritedAlpha();
+    end.a *= groupAlpha;
     auto vertex = [&](float fx, float fy) {
         const Vector2 p = origin + across * fx + up * fy;
         float u = fx, v = fy;
@@ -206,14 +224,15 @@ void SceneRenderer::AddImage(const Image& image) {
     ui_.insert(ui_.end(), {a, b, d, a, d, e});
 }
 
-void SceneRenderer::AddText(const Text& text) {
+void SceneRenderer::AddText(const Text& text, float groupAlpha, const Canvas& canvasOf) {
     if (!font_.loaded() || text.text.empty()) return;
-    const Color c = text.visibleColor();
+    Color c = text.color;
+    c.a *= groupAlpha;
     if (c.a <= 0) return;
     auto* rt = text.rectTransform();
     if (!rt) return;
     const Rect r = rt->screenRect();
-    Canvas* canvas = text.canvas();
+    const Canvas* canvas = &canvasOf;
     // The label grows and shrinks with its rect (a button popping in from scale 0 hides its text).
     const float canvasScale = canvas ? canvas->transform().lossyScale().y : 1.f;
     const float ownScale = canvasScale != 0 ? rt->lossyScale().y / canvasScale : rt->lossyScale().y;

@@ -17,10 +17,28 @@ Mesh* MeshFilter::mesh() {
     return sharedMesh;
 }
 
+MeshFilter* MeshRenderer::filter() const {
+    if (MeshFilter* f = filter_.get()) return f;
+    MeshFilter* f = GetComponent<MeshFilter>();
+    filter_ = f;
+    return f;
+}
+
 Bounds MeshRenderer::localBounds() const {
-    auto* filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->sharedMesh) return Renderer::localBounds();
-    return filter->sharedMesh->bounds();
+    auto* f = filter();
+    if (!f || !f->sharedMesh) return Renderer::localBounds();
+    return f->sharedMesh->bounds();
+}
+
+const Mesh* DrawnMesh(const Renderer& r) {
+    switch (r.kind()) {
+        case Renderer::Kind::Mesh: {
+            const MeshFilter* f = static_cast<const MeshRenderer&>(r).filter();
+            return f ? f->sharedMesh : nullptr;
+        }
+        case Renderer::Kind::SkinnedMesh: return static_cast<const SkinnedMeshRenderer&>(r).sharedMesh;
+        default: return nullptr;
+    }
 }
 
 Bounds SkinnedMeshRenderer::localBounds() const {

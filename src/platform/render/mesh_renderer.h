@@ -9,8 +9,9 @@ namespace engine {
 
 class Mesh;
 class Transform;
+class MeshFilter;
 
-class MeshFilter : public Component {
+class MeshFilter final : public Component {
 public:
     MeshFilter() = default;
     explicit MeshFilter(Mesh* mesh) : sharedMesh(mesh) {}
@@ -31,12 +32,19 @@ private:
 
 class MeshRenderer : public Renderer {
 public:
+    MeshRenderer() : Renderer(Kind::Mesh) {}
     // The mesh filter's mesh bounds; a zero box without a mesh.
     Bounds localBounds() const override;
+    // The object's MeshFilter (looked up once, then kept while it lives), or nullptr.
+    MeshFilter* filter() const;
+
+private:
+    mutable Ref<MeshFilter> filter_;
 };
 
 class SkinnedMeshRenderer : public Renderer {
 public:
+    SkinnedMeshRenderer() : Renderer(Kind::SkinnedMesh) {}
     Mesh* sharedMesh = nullptr;
     Ref<Transform> rootBone;
     // Set to override the mesh's bounds (skinned poses reach beyond the bind pose).
@@ -45,5 +53,8 @@ public:
 
     Bounds localBounds() const override;
 };
+
+// The mesh a mesh or skinned mesh renderer draws; nullptr for other renderers or without one.
+const Mesh* DrawnMesh(const Renderer& renderer);
 
 }  // namespace engine

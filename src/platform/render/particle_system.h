@@ -43,7 +43,7 @@ struct Particle {
     float normalizedAge() const { return startLifetime > 0 ? age() / startLifetime : 1.0f; }
 };
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem final : public Behaviour {
 public:
     ~ParticleSystem() override;
 

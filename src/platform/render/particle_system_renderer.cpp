@@ -20,8 +20,15 @@ bool ParticleSystemRenderer::IsVertexStreamEnabled(ParticleSystemVertexStream st
     return std::find(streams_.begin(), streams_.end(), stream) != streams_.end();
 }
 
+ParticleSystem* ParticleSystemRenderer::system() const {
+    if (ParticleSystem* ps = system_.get()) return ps;
+    ParticleSystem* ps = GetComponent<ParticleSystem>();
+    system_ = ps;
+    return ps;
+}
+
 Bounds ParticleSystemRenderer::bounds() const {
-    auto* ps = GetComponent<ParticleSystem>();
+    auto* ps = system();
     const Transform& t = transform();
     if (!ps || ps->particleCount() == 0) return {t.position(), {0, 0, 0}};
     const bool local = ps->main.simulationSpace == ParticleSystemSimulationSpace::Local;

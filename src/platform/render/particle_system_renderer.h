@@ -4,11 +4,13 @@
 // shader receives (Custom1 carries a system's first custom data stream).
 #include <vector>
 
+#include "platform/core/ref.h"
 #include "platform/render/renderer.h"
 
 namespace engine {
 
 class Mesh;
+class ParticleSystem;
 
 enum class ParticleSystemRenderMode { Billboard, Stretch, HorizontalBillboard, VerticalBillboard, Mesh };
 
@@ -17,6 +19,7 @@ enum class ParticleSystemVertexStream { Position, Normal, Color, UV, Center, Siz
 
 class ParticleSystemRenderer : public Renderer {
 public:
+    ParticleSystemRenderer() : Renderer(Kind::Particles) {}
     ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;
     Mesh* mesh = nullptr;  // for Mesh mode
     float lengthScale = 2.0f;  // Stretch mode
@@ -32,8 +35,11 @@ public:
 
     // Around the live particles of the system (in world space), a zero box at the object without.
     Bounds bounds() const override;
+    // The ParticleSystem on the same object (looked up once, then kept while it lives), or nullptr.
+    ParticleSystem* system() const;
 
 private:
+    mutable Ref<ParticleSystem> system_;
     std::vector<ParticleSystemVertexStream> streams_{ParticleSystemVertexStream::Position, ParticleSystemVertexStream::Normal,
                                                      ParticleSystemVertexStream::Color, ParticleSystemVertexStream::UV};
 };

@@ -24,7 +24,12 @@ using MaterialPropertyBlock = MaterialProperties;
 
 class Renderer : public Behaviour {
 public:
+    // What a drawing backend does with it, fixed by the class (read every frame, so no casts).
+    enum class Kind { Other, Mesh, SkinnedMesh, Trail, Particles };
+
+    Renderer() = default;
     ~Renderer() override;
+    Kind kind() const { return kind_; }
 
     Material* sharedMaterial() const { return shared_.empty() ? nullptr : shared_.front(); }
     void SetSharedMaterial(Material* m);
@@ -58,7 +63,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    explicit Renderer(Kind kind) : kind_(kind) {}
+
 private:
+    Kind kind_ = Kind::Other;
     std::vector<Material*> shared_;
     std::vector<bool> owned_;  // slot holds this renderer's own instance
     MaterialProperties propertyBlock_;

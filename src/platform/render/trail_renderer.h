@@ -22,6 +22,7 @@ namespace engine {
 
 class TrailRenderer : public Renderer {
 public:
+    TrailRenderer() : Renderer(Kind::Trail) {}
     ~TrailRenderer() override;
 
     float time = 5.0f;

@@ -51,6 +51,27 @@ Canvas* Canvas::rootCanvas() {
     return top;
 }
 
+void Canvas::OnEnable() {
+    auto& all = CanvasRegistry::Get().canvases_;
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    World* world = World::currentOrNull();
+    if (auto* registry = world ? world->FindService<CanvasRegistry>() : nullptr) std::erase(registry->canvases_, this);
+}
+
+const std::vector<Canvas*>& CanvasRegistry::Roots() {
+    roots_.clear();
+    for (Canvas* c : canvases_)
+        if (c->isRootCanvas()) roots_.push_back(c);
+    // A stable insertion sort: a handful of canvases, and no buffer to allocate every frame.
+    for (size_t i = 1; i < roots_.size(); ++i)
+        for (size_t k = i; k > 0 && roots_[k - 1]->sortingOrder > roots_[k]->sortingOrder; --k)
+            std::swap(roots_[k - 1], roots_[k]);
+    return roots_;
+}
+
 namespace detail {
 Canvas* RootCanvasOn(const Transform& t) {
     auto* c = t.gameObject().GetComponent<Canvas>();

@@ -8,7 +8,10 @@
 //
 // Canvases draw (and take pointer hits) in sortingOrder, the higher on top; inside one canvas,
 // later objects in the hierarchy draw over earlier ones.
+#include <vector>
+
 #include "platform/core/behaviour.h"
+#include "platform/core/world.h"
 #include "platform/math/geometry.h"
 #include "platform/math/vector2.h"
 
@@ -34,7 +37,7 @@ struct CanvasScaler {
     float ScaleFor(const Vector2& screenSize) const;
 };
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
 public:
     int sortingOrder = 0;
     CanvasScaler scaler;
@@ -52,6 +55,25 @@ public:
     bool isRootCanvas() const;
     // The top-most Canvas of this one's chain (itself when it is a root).
     Canvas* rootCanvas();
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// The canvases enabled on active objects, kept by the canvases themselves as they are enabled and
+// disabled, so drawing and pointer hits never search the scene for them.
+class CanvasRegistry : public WorldService {
+public:
+    static CanvasRegistry& Get() { return World::current().Service<CanvasRegistry>(); }
+    // In the order they were enabled.
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // The root ones in drawing order: by sortingOrder, then the order they were enabled in
+    // (worked out on each call, as parents and sorting orders change freely).
+    const std::vector<Canvas*>& Roots();
+
+private:
+    friend class Canvas;
+    std::vector<Canvas*> canvases_, roots_;
 };
 
 namespace detail {

@@ -9,7 +9,7 @@ namespace engine {
 
 float CanvasRenderer::GetInheritedAlpha() const { return CanvasGroup::EffectiveAlpha(gameObject()); }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = &transform(); t; t = t->parent())

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     enum class Type { Simple, Filled };
     enum class Shape { Solid, Rounded, Circle, Star, Arrow, Icon };

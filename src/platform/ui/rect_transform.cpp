@@ -15,7 +15,7 @@ constexpr Rect kNoRect{0, 0, 0, 0};
 // The rectangle children of `t` lay out in.
 Rect ContainerRect(const Transform& t) {
     if (const Canvas* c = detail::RootCanvasOn(t)) return c->localRect();
-    if (auto* r = dynamic_cast<const RectTransform*>(&t)) return r->rect();
+    if (auto* r = RectTransform::Of(t)) return r->rect();
     return kNoRect;
 }
 
@@ -27,7 +27,7 @@ Vector3 ToScreen(const Transform& t, const Vector3& p) {
         const Rect screen = Canvas::pixelRect();
         return To3(screen.center()) + p * c->scaleFactor();
     }
-    if (auto* r = dynamic_cast<const RectTransform*>(&t)) {
+    if (auto* r = RectTransform::Of(t)) {
         const Vector3 inParent = To3(r->pivotInParent()) + r->localRotation * Vector3::Scale(r->localScale, p);
         return r->parent() ? ToScreen(*r->parent(), inParent) : inParent;
     }
@@ -43,7 +43,7 @@ bool FromScreen(const Transform& t, const Vector3& screenPoint, Vector3& local) 
         local = (screenPoint - To3(Canvas::pixelRect().center())) / s;
         return true;
     }
-    if (auto* r = dynamic_cast<const RectTransform*>(&t)) {
+    if (auto* r = RectTransform::Of(t)) {
         Vector3 inParent = screenPoint;
         if (r->parent() && !FromScreen(*r->parent(), screenPoint, inParent)) return false;
         const Vector3 s = r->localScale;

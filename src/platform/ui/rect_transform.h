@@ -20,6 +20,7 @@
 //
 // Add one with go->AddComponent<RectTransform>() (it replaces the object's Transform) or make a
 // new UI object with RectTransform::Create.
+#include <typeinfo>
 #include <array>
 #include <string>
 
@@ -29,8 +30,14 @@
 
 namespace engine {
 
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
+    // `t` as a RectTransform, or nullptr (by its exact type: no cast search).
+    static RectTransform* Of(Transform& t) { return typeid(t) == typeid(RectTransform) ? static_cast<RectTransform*>(&t) : nullptr; }
+    static const RectTransform* Of(const Transform& t) {
+        return typeid(t) == typeid(RectTransform) ? static_cast<const RectTransform*>(&t) : nullptr;
+    }
+
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

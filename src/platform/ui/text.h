@@ -33,7 +33,7 @@ struct TextRun {
 // Splits marked-up text into runs; neighbouring runs always differ in weight.
 std::vector<TextRun> ParseRichText(std::string_view text);
 
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     // Every text is drawn this much larger (the player's text size, 1 to 1.5); it wraps inside its
     // rect as before.

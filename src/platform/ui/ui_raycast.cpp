@@ -29,10 +29,7 @@ void Collect(const GameObject& go, const Vector2& point, std::vector<Graphic*>& 
 }  // namespace
 
 std::vector<Graphic*> UiRaycast::RaycastAll(const Vector2& screenPoint) {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const std::vector<Canvas*> roots = CanvasRegistry::Get().Roots();
 
     std::vector<Graphic*> hits;  // in draw order
     for (Canvas* c : roots) Collect(c->gameObject(), screenPoint, hits);
