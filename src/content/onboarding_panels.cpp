@@ -19,6 +19,7 @@
 #include "platform/core/world.h"
 #include "platform/math/quaternion.h"
 #include "platform/services/localization.h"
+#include "ui/binding_hint.h"
 
 using engine::Color;
 using engine::Transform;
@@ -45,7 +46,13 @@ engine::CanvasGroup* Panel(Transform& canvas, const std::string& name, const cha
     ui::Image(card, kCard, engine::Image::Shape::Rounded)->cornerRadius = 36;
     // Long lines wrap inside the card: the headline over its control hints.
     ui::Label(ui::CentredRect(card, name + "Text", {0, 60}, {920, 150}), Text(headline), 54)->fontStyle = engine::FontStyle::Bold;
-    ui::Label(ui::CentredRect(card, name + "Keys", {0, -90}, {920, 130}), Text(keys), 38, kHint);
+    engine::Text* hint = ui::Label(ui::CentredRect(card, name + "Keys", {0, -90}, {920, 130}), Text(keys), 38, kHint);
+    // After a key or a button, the hint names that device's keys as they are bound now.
+    auto* bound = hint->gameObject().AddComponent<BindingHint>();
+    bound->text = hint;
+    bound->pointerText = hint->text;
+    const std::string boundTerm = std::string(keys) + "_Bound";
+    if (engine::Localization::Current().Has(boundTerm)) bound->boundTemplate = Text(boundTerm.c_str());
     return group;
 }
 
