@@ -264,7 +264,7 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
         const Renderer::Kind kind = r->kind();
         const bool cpuBuilt = kind == Renderer::Kind::Trail || kind == Renderer::Kind::Particles;
         const Bounds b = r->bounds();
-        if (!cpuBuilt && !frustum.IntersectsSphere(b.center, b.extents.magnitude())) continue;
+        if (!cpuBuilt && !frustum.IntersectsBox(b)) continue;
         const float dist = (b.center - eye).magnitude();
         if (cpuBuilt) {
             const Material* m = mats.empty() ? nullptr : mats[0];

@@ -1,5 +1,7 @@
 #include "platform/render/frustum.h"
 
+#include <cmath>
+
 namespace engine {
 
 Frustum Frustum::FromViewProjection(const Matrix4x4& m) {
@@ -20,6 +22,16 @@ Frustum Frustum::FromViewProjection(const Matrix4x4& m) {
 bool Frustum::IntersectsSphere(const Vector3& center, float radius) const {
     for (const Plane& p : planes)
         if (p.GetDistanceToPoint(center) < -radius) return false;
+    return true;
+}
+
+bool Frustum::IntersectsBox(const Bounds& box) const {
+    const Vector3& c = box.center;
+    const Vector3& e = box.extents;
+    for (const Plane& p : planes) {
+        const float reach = std::abs(p.normal.x) * e.x + std::abs(p.normal.y) * e.y + std::abs(p.normal.z) * e.z;
+        if (p.GetDistanceToPoint(c) < -reach) return false;
+    }
     return true;
 }
 

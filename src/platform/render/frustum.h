@@ -15,6 +15,9 @@ struct Frustum {
     // True when any part of the sphere lies inside (conservative near the frustum's corners).
     bool IntersectsSphere(const Vector3& center, float radius) const;
     bool Contains(const Vector3& point) const { return IntersectsSphere(point, 0); }
+    // True unless the box lies wholly outside one plane (conservative near the frustum's edges,
+    // but tighter than the sphere around the box: a long terrain strip beside the view is out).
+    bool IntersectsBox(const Bounds& box) const;
 };
 
 }  // namespace engine

@@ -32,6 +32,21 @@ TEST(Frustum, ClassifiesSpheresAgainstEachPlane) {
     }
 }
 
+// A long strip below the view: its bounding sphere reaches into the frustum, its box does not.
+TEST(Frustum, ClassifiesBoxesTighterThanTheirSpheres) {
+    const Frustum f = Frustum::FromViewProjection(ViewProjection());
+    struct Case {
+        Bounds box;
+        bool inside;
+    };
+    for (Case c : {Case{{{0, 0, 10}, {1, 1, 1}}, true}, Case{{{0, 0, -5}, {1, 1, 1}}, false},
+                   Case{{{0, -13, 10}, {40, 1, 1}}, false}, Case{{{0, -10, 10}, {40, 1, 1}}, true},
+                   Case{{{0, -40, 50}, {60, 1, 60}}, true}, Case{{{0, 0, 130}, {5, 5, 5}}, false}}) {
+        EXPECT_EQ(f.IntersectsBox(c.box), c.inside) << c.box.center.x << "," << c.box.center.y << "," << c.box.center.z;
+    }
+    EXPECT_TRUE(f.IntersectsSphere({0, -13, 10}, Vector3{40, 1, 1}.magnitude())) << "the sphere would keep the strip";
+}
+
 struct CullingFixture : ::testing::Test {
     testkit::TestWorld t;
     std::vector<CullingGroupEvent> events;
