@@ -116,9 +116,17 @@ public:
         bool hurried = false;             // asked for urgently
     };
 
+    // A music loop in the playlists.
+    struct Live {
+        std::string name;  // the track id
+        engine::AudioClip* clip;
+        std::vector<std::string> playlists;
+    };
+
     AudioSynthesis mode = AudioSynthesis::Deterministic;
     engine::Ref<AmbiencePlayer> ambiencePlayer;
     std::vector<Pending> pending;
+    std::vector<Live> live;
 
     AudioLoopSwap() : playlists_(engine::World::current().Service<engine::Playlists>()) {
         hook_ = engine::World::current().AddHook(engine::World::Phase::EndOfFrame, [this] { Step(); }, kHookOrder);
@@ -128,8 +136,16 @@ public:
     }
 
     void Step() {
-        if (pending.empty()) return;
         SoundCache& cache = SoundCache::Instance();
+        // Deterministic mode makes a track in the frame it starts, so a track nobody hears is let go
+        // and made again when it comes back: the music of regions left behind does not pile up.
+        // Background mode makes the loops ahead of need and keeps them, so music never starts late.
+        if (mode == AudioSynthesis::Deterministic)
+            std::erase_if(live, [&](const Live& l) {
+                if (Heard(l)) return false;
+                Evict(l);
+                return true;
+            });
         std::erase_if(pending, [&](Pending& p) {
             SoundCache::Pcm pcm = cache.TryGet(p.kind, p.name);
             if (!pcm && Wanted(p)) {
@@ -146,7 +162,28 @@ public:
         });
     }
 
+    // The loop `clip` plays is now in the playlists (music is watched so it can be let go).
+    void Track(Loop kind, const std::string& name, engine::AudioClip* clip, const std::vector<std::string>& playlists) {
+        if (kind == Loop::Music && clip) live.push_back({name, clip, playlists});
+    }
+
 private:
+    bool Heard(const Live& l) const {
+        for (const std::string& playlist : l.playlists)
+            if (playlists_.Heard(playlist)) return true;
+        return false;
+    }
+
+    // Puts a silent stand-in back in the loop's playlists and lets go of the loop's samples, here
+    // and in the cache; the stand-in waits for the loop like the first one did.
+    void Evict(const Live& l) {
+        engine::AudioClip* standIn = SilentStandIn(MusicClipName(l.name));
+        for (const std::string& playlist : l.playlists) playlists_.ReplaceClips(playlist, {standIn});
+        l.clip->Unload();
+        SoundCache::Instance().Drop(Loop::Music, l.name);
+        pending.push_back({Loop::Music, l.name, standIn, l.playlists});
+    }
+
     // Heard now: started on a playlist controller, or carried by an ambience source.
     bool Wanted(const Pending& p) const {
         for (const std::string& playlist : p.playlists)
@@ -165,6 +202,7 @@ private:
             MakeClip(music ? MusicClipName(p.name) : AmbienceClipName(p.name), 2, kLoopSoundRate, pcm);
         if (!clip) return;
         for (const std::string& playlist : p.playlists) playlists_.ReplaceClips(playlist, {clip});
+        Track(p.kind, p.name, clip, p.playlists);
         for (AmbiencePlayer* player : engine::FindObjectsOfType<AmbiencePlayer>(true)) {
             for (engine::AudioClip** field : {&player->forestAmbience, &player->canyonAmbience,
                                               &player->jungleAmbience, &player->stormAmbience})
@@ -219,7 +257,11 @@ engine::AudioClip* LoopClip(AudioLoopSwap& swap, Loop kind, const std::string& n
     if (swap.mode != AudioSynthesis::Off) {
         SoundCache& cache = SoundCache::Instance();
         SoundCache::Pcm pcm = wait ? cache.Wait(kind, name) : cache.TryGet(kind, name);
-        if (pcm && !pcm->empty()) return MakeClip(clipName, 2, kLoopSoundRate, pcm);
+        if (pcm && !pcm->empty()) {
+            engine::AudioClip* clip = MakeClip(clipName, 2, kLoopSoundRate, pcm);
+            swap.Track(kind, name, clip, playlists);
+            return clip;
+        }
     }
     engine::AudioClip* standIn = SilentStandIn(clipName);
     if (swap.mode != AudioSynthesis::Off) swap.pending.push_back({kind, name, standIn, std::move(playlists)});

@@ -95,6 +95,11 @@ SoundCache::Pcm SoundCache::Wait(Loop kind, std::string_view name) {
     return Loops().Get(RendererKind(kind), name);
 }
 
+void SoundCache::Drop(Loop kind, std::string_view name) {
+    std::lock_guard lock(mutex_);
+    if (loops_) loops_->Drop(RendererKind(kind), name);
+}
+
 AudioGenerations SoundCache::generations() const {
     std::lock_guard lock(mutex_);
     return made_;

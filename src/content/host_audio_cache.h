@@ -3,7 +3,7 @@
 //
 // The event sounds are made all at once on first use, in parallel, at kEventSoundRate. Music
 // tracks and ambiences ("loops") are made by a BackgroundRenderer at kLoopSoundRate, in the order
-// asked for. Everything made is kept until Forget. Thread-safe.
+// asked for. Everything made is kept until it is dropped or forgotten. Thread-safe.
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +37,9 @@ public:
     Pcm TryGet(Loop kind, std::string_view name);
     // The loop, waiting for it (asking for it first if nobody has).
     Pcm Wait(Loop kind, std::string_view name);
+
+    // Forgets a made loop, which a later Request or Wait makes again.
+    void Drop(Loop kind, std::string_view name);
 
     AudioGenerations generations() const;
     // Drops everything; see ForgetSynthesisedAudio.

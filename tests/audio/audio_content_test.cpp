@@ -116,6 +116,35 @@ TEST_F(AudioHost, AmbiencesAreLoopsFromTheStartAndMusicFromItsFirstFrame) {
     }
 }
 
+// Only the music being heard stays in memory: a track faded out lets go of its samples, and is
+// made again, the same, the frame it starts next.
+TEST_F(AudioHost, MusicNobodyHearsIsLetGoAndMadeAgainWhenItReturns) {
+    auto& controller = *playlists.Controller(AudioMan::kMusicController);
+    AudioMan::PlayMusic(&MusicTrack::Track1);
+    t.Frames(70);  // faded in
+    engine::AudioClip* first = playlists.FindPlaylist("Track1")->clips.at(0);
+    ASSERT_TRUE(IsLoop(first, TrackSeconds("Track1")));
+    const std::vector<float> samples(first->data().begin(), first->data().end());
+
+    AudioMan::PlayMusic(&MusicTrack::Track2);
+    t.Frames(30);
+    EXPECT_EQ(playlists.FindPlaylist("Track1")->clips.at(0), first) << "kept while it fades out";
+    EXPECT_FALSE(first->data().empty());
+    t.Frames(60);
+    EXPECT_TRUE(first->data().empty()) << "let go once silent";
+    EXPECT_LT(playlists.FindPlaylist("Track1")->clips.at(0)->length(), 1) << "a stand-in again";
+    EXPECT_TRUE(IsLoop(controller.currentClip(), TrackSeconds("Track2"))) << "the one heard stays";
+
+    AudioMan::PlayMusic(&MusicTrack::Track1);
+    t.Frames(1);
+    const engine::AudioClip* again = controller.currentClip();
+    ASSERT_TRUE(IsLoop(again, TrackSeconds("Track1")));
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), again->data().begin(), again->data().end()));
+    t.Frames(70);
+    EXPECT_EQ(controller.fadeLevel(), 1);
+    EXPECT_GT(Level(), 0.01f);
+}
+
 TEST_F(AudioHost, SoundsAreHeardFromTheMainCameraAndCuesAtFullLevelAnywhere) {
     auto* camera = engine::GameObject::Create("Camera");
     camera->tag = "MainCamera";

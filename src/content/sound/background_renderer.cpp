@@ -76,6 +76,11 @@ BackgroundRenderer::Pcm BackgroundRenderer::Get(Kind kind, std::string_view name
     return it == made_.end() ? nullptr : it->second;
 }
 
+void BackgroundRenderer::Drop(Kind kind, std::string_view name, int variation) {
+    std::lock_guard lock(mutex_);
+    made_.erase(Key{kind, std::string(name), variation});
+}
+
 bool BackgroundRenderer::idle() const {
     std::lock_guard lock(mutex_);
     return queue_.empty() && busy_ == 0;

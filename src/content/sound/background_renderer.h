@@ -1,8 +1,8 @@
 #pragma once
 // BackgroundRenderer: makes sounds, music loops and ambiences on worker threads, so a frame never
 // waits for them. Ask for what will be needed in the order it will be needed; each frame, TryGet
-// what has not arrived yet and swap it in when it has. What is made is kept until the renderer
-// goes. Thread-safe.
+// what has not arrived yet and swap it in when it has. What is made is kept until it is dropped
+// or the renderer goes. Thread-safe.
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -35,6 +35,8 @@ public:
     Pcm TryGet(Kind kind, std::string_view name, int variation = 0) const;
     // The piece, waiting for it (asking for it, urgently, if nobody has).
     Pcm Get(Kind kind, std::string_view name, int variation = 0);
+    // Forgets a made piece (a later Request or Get makes it again); holders keep their copy.
+    void Drop(Kind kind, std::string_view name, int variation = 0);
     // Nothing queued or being made.
     bool idle() const;
     // Seconds the workers have spent making pieces, summed.

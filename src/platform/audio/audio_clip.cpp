@@ -10,6 +10,11 @@ namespace engine {
 AudioClip::AudioClip(int samples, int channels, int frequency, std::shared_ptr<const std::vector<float>> data)
     : samples_(samples), channels_(channels), frequency_(frequency), data_(std::move(data)) {}
 
+void AudioClip::Unload() {
+    samples_ = 0;
+    data_ = std::make_shared<const std::vector<float>>();
+}
+
 namespace {
 
 std::string Problem(int samples, int channels, int frequency, size_t values) {

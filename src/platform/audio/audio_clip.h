@@ -30,6 +30,9 @@ public:
     int channels() const { return channels_; }
     int frequency() const { return frequency_; }
     float length() const { return frequency_ > 0 ? static_cast<float>(samples_) / frequency_ : 0.f; }
+    // Lets go of the samples (the clip then has none), for a long clip nothing plays any more whose
+    // sound its owner can make again. The audio system frees its AL buffer at the next sweep.
+    void Unload();
     std::span<const float> data() const {
         return std::span<const float>(*data_).first(static_cast<size_t>(samples_) * static_cast<size_t>(channels_));
     }

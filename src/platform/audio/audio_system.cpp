@@ -290,7 +290,7 @@ unsigned int AudioSystem::BufferFor(const AudioClip& clip) {
         if (buffer) alDeleteBuffers(1, &buffer);
         return 0;
     }
-    buffers_.push_back({buffer, &clip});
+    buffers_.push_back({buffer, &clip, pcm.size() * sizeof(float)});
     clip.buffer_ = buffer;
     return buffer;
 }
@@ -300,7 +300,7 @@ void AudioSystem::ReleaseIdleBuffers() {
     // Sound effects are short and played again and again: only long clips are worth re-making.
     constexpr size_t kLongClipBytes = 1u << 20;
     std::erase_if(buffers_, [&](const ClipBuffer& b) {
-        if (b.clip->data().size() * sizeof(float) < kLongClipBytes) return false;
+        if (b.bytes < kLongClipBytes) return false;
         for (const Voice* voice : voices_)
             if (voice->Holds(b.clip)) return false;
         alGetError();
@@ -313,7 +313,7 @@ void AudioSystem::ReleaseIdleBuffers() {
 
 size_t AudioSystem::bufferedBytes() const {
     size_t bytes = 0;
-    for (const ClipBuffer& b : buffers_) bytes += b.clip->data().size() * sizeof(float);
+    for (const ClipBuffer& b : buffers_) bytes += b.bytes;
     return bytes;
 }
 

@@ -138,6 +138,7 @@ private:
     struct ClipBuffer {
         unsigned int id;
         const AudioClip* clip;
+        size_t bytes;  // as loaded: the clip may have let go of its samples since
     };
     std::vector<ClipBuffer> buffers_;
     double sinceBufferSweep_ = 0;

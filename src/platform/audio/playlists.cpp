@@ -70,6 +70,21 @@ void PlaylistController::Start(AudioSystem& system, const Playlist& playlist) {
     current_ = playlist.name;
 }
 
+bool PlaylistController::hears(const Playlist& playlist) const {
+    if (playing_ && playing_->playlist == &playlist) return true;
+    for (const auto& deck : fading_)
+        if (deck->playlist == &playlist) return true;
+    return false;
+}
+
+bool Playlists::Heard(std::string_view name) const {
+    const Playlist* playlist = FindPlaylist(name);
+    if (!playlist) return false;
+    for (const auto& [controllerName, controller] : controllers_)
+        if (controller->hears(*playlist)) return true;
+    return false;
+}
+
 void PlaylistController::Restart(const Playlist& playlist) {
     if (playing_ && playing_->playlist == &playlist) playing_->Begin();
     for (auto& deck : fading_)

@@ -43,6 +43,8 @@ public:
     // The current playlist is sounding (an empty or finished one is not).
     bool isPlaying() const;
     const AudioClip* currentClip() const;
+    // `playlist` is on a deck here, playing or fading out.
+    bool hears(const Playlist& playlist) const;
     // The current playlist's fade level, 0..1.
     float fadeLevel() const;
 
@@ -86,6 +88,8 @@ public:
     bool StartPlaylist(std::string_view controller, std::string_view playlist);
     // Fades the controller's playlist out over `fadeSeconds` (0: at once).
     void StopPlaylist(std::string_view controller, float fadeSeconds = 0);
+    // Some controller plays the playlist or is fading it out (false for an unknown name).
+    bool Heard(std::string_view playlist) const;
     // The controller's current playlist, empty when none (or no such controller).
     std::string CurrentPlaylist(std::string_view controller) const;
     void SetVolume(std::string_view controller, float volume);
