@@ -1,17 +1,13 @@
 #include "ui/credits_scroller.h"
 
+#include "levels/skip_input.h"
 #include "levels/zorlan_levels.h"
-#include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
-using engine::Input;
-using engine::KeyCode;
 
-bool CreditsScroller::SkipPressed() {
-    return Input::GetMouseButtonDown(0) || Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return) ||
-           Input::GetKeyDown(KeyCode::Escape);
-}
+// The credits have no pause menu: Escape skips them too.
+bool CreditsScroller::SkipPressed() { return skip_input::Pressed(true); }
 
 void CreditsScroller::Update() {
     if (finished) return;

@@ -35,7 +35,10 @@
 #include "levels/level_controller.h"
 #include "levels/level_finish.h"
 #include "levels/level_result_screen.h"
+#include "levels/cutscene_skip.h"
 #include "levels/scene_loaders.h"
+#include "levels/simple_cutscene.h"
+#include "platform/animation/timeline_player.h"
 #include "levelselect/level_select_controller.h"
 #include "ui/credits_scroller.h"
 #include "ui/title_menu_controller.h"
@@ -175,7 +178,10 @@ TEST(SceneCensus, EverySceneOfTheBuildListHoldsWhatItNeeds) {
     }
     ASSERT_FALSE(scenes.empty());
     // The scenes that are not built from a course file, by what they are for.
-    const std::vector<Row> cutscene = {Exactly<LoadNextLevelDelay>(1, "LoadNextLevelDelay")};
+    const std::vector<Row> cutscene = {Exactly<LoadNextLevelDelay>(1, "LoadNextLevelDelay"),
+                                       Exactly<SimpleCutscene>(1, "SimpleCutscene"),
+                                       Exactly<engine::TimelinePlayer>(1, "TimelinePlayer"),
+                                       Exactly<CutsceneSkip>(1, "CutsceneSkip")};
     const std::map<std::string, std::vector<Row>> fixed = {
         {"____SPLASH", {Exactly<ZorlanBooter>(1, "ZorlanBooter")}},
         {"___TITLE", {Exactly<TitleMenuController>(1, "TitleMenuController")}},

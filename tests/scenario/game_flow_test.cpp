@@ -73,6 +73,19 @@ TEST(GameFlowScenario, EveryWayEndsOnALiveScreen) {
          skipWith([](testkit::GameWorld& g) { g.input().Press(engine::KeyCode::Return); }), {"_Credits", "____SPLASH", "___TITLE"}, 8},
         {"the credits skipped by Escape", "_Credits",
          skipWith([](testkit::GameWorld& g) { g.input().Press(engine::KeyCode::Escape); }), {"_Credits", "____SPLASH", "___TITLE"}, 8},
+        {"the outro, then the credits and the title", "_Outro", [](testkit::GameWorld&) {},
+         {"_Outro", "_Credits", "____SPLASH", "___TITLE"}, 90},
+        {"the outro skipped by a click, then the credits skipped by Escape", "_Outro",
+         [](testkit::GameWorld& g) {
+             g.Seconds(2);
+             g.input().PointerDown({270, 570});
+             g.Frames(1);
+             g.input().PointerUp();
+             ASSERT_TRUE(g.RunUntil([&] { return g.activeScene() == "_Credits" && !ZorlanLevels::IsLoading(); }, 8));
+             g.Seconds(1);
+             g.input().Press(engine::KeyCode::Escape);
+         },
+         {"_Outro", "_Credits", "____SPLASH", "___TITLE"}, 10},
         {"a loss, then Retry", "Jungle_1",
          [](testkit::GameWorld& g) {
              LoseJungle1(g);

@@ -66,11 +66,11 @@ const std::map<std::string, engine::SceneBuilder>& MenuSceneBuilders() {
         {"___TITLE", BuildTitleScene},
         {"__LEVELSELECT", BuildLevelSelectScene},
         {"_Credits", BuildCreditsScene},
-        {"_Outro", [](engine::Scene s) { BuildCutsceneScene(s, 6); }},
-        {"_DemoIntro", [](engine::Scene s) { BuildCutsceneScene(s, 4); }},
+        {"_Outro", BuildOutroScene},
+        {"_DemoIntro", BuildDemoIntroScene},
         {"_DemoLevelBegin", BuildFreeFlightScene},
         {"_DemoLevelFinish", BuildResultScene},
-        {"_DemoLevelLose", [](engine::Scene s) { BuildCutsceneScene(s, 4); }},
+        {"_DemoLevelLose", BuildDemoLoseScene},
     };
     return builders;
 }
@@ -79,13 +79,6 @@ void BuildSplashScene(engine::Scene) {
     AddSceneBasics();
     AddMainCamera({0, 2, -10}, {0, 2, 0});
     engine::GameObject::Create("Booter")->AddComponent<ZorlanBooter>();
-}
-
-void BuildCutsceneScene(engine::Scene, float seconds) {
-    AddSceneBasics();
-    AddMainCamera({0, 3, -12}, {0, 2, 0});
-    auto* delay = engine::GameObject::Create("Cutscene")->AddComponent<LoadNextLevelDelay>();
-    delay->delay = seconds;
 }
 
 void BuildPlaceholderScene(engine::Scene) {

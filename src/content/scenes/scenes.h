@@ -25,8 +25,10 @@ void BuildSplashScene(engine::Scene scene);
 void BuildTitleScene(engine::Scene scene);
 void BuildCreditsScene(engine::Scene scene);
 void BuildLevelSelectScene(engine::Scene scene);
-// A cutscene that moves on by itself after `seconds`.
-void BuildCutsceneScene(engine::Scene scene, float seconds);
+// The cutscenes: the gathered flock flies home (the outro), the demo's wild flock, and its loss.
+void BuildOutroScene(engine::Scene scene);
+void BuildDemoIntroScene(engine::Scene scene);
+void BuildDemoLoseScene(engine::Scene scene);
 // The layout a scene has until its own components are built: a camera and the host loader.
 void BuildPlaceholderScene(engine::Scene scene);
 // The free-flight scene of the demo chain: the hero bird over the forest with its flock.
