@@ -28,6 +28,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_clicks.h"
 #include "levels/save_man.h"
+#include "levels/zorlan_levels.h"
 #include "levelselect/level_select_controller.h"
 #include "levelselect/level_selectable.h"
 #include "platform/camera/camera.h"
@@ -101,6 +102,11 @@ void AutoplayPilot::Sample(engine::InputState& state, double now) {
 bool AutoplayPilot::Navigate(engine::InputState& state, double now) {
     const std::string scene = engine::SceneManager::GetActiveScene().name();
     if (scene == "_Outro") reachedOutro_ = true;
+    // After the outro the game rolls its credits and goes back to the title: the run is over there.
+    if (reachedOutro_) {
+        if (scene == "___TITLE" && !ZorlanLevels::IsLoading()) backAtTitle_ = true;
+        return true;
+    }
     if (tapFrames_ > 0) {  // finish a tap: down for two frames, then up
         if (--tapFrames_ == 0) state.SetPointer(false);
         return true;
@@ -122,23 +128,37 @@ bool AutoplayPilot::Navigate(engine::InputState& state, double now) {
     lastNavigate_ = now;
     auto* map = engine::FindObjectOfType<LevelSelectController>();
     if (!map || map->animationIsLockInput) return true;
-    if (LevelSelectable* focused = map->focusedLevel.get(); focused && focused->unlocked && focused->level &&
-                                                           !SaveMan::CurrentSave().GetLevel(*focused->level).completed) {
+    // The next level to play: the first open one not yet completed, or with every level done the
+    // last one again, whose win leads to the ending.
+    const auto levels = engine::FindObjectsOfType<LevelSelectable>();
+    const auto done = [](const LevelSelectable& l) { return SaveMan::CurrentSave().GetLevel(*l.level).completed; };
+    LevelSelectable* next = nullptr;
+    for (LevelSelectable* level : levels)
+        if (level->unlocked && level->level && !done(*level)) {
+            next = level;
+            break;
+        }
+    if (!next)
+        for (LevelSelectable* level : levels)
+            if (level->unlocked && level->level && level->level->isLastLevel) next = level;
+    if (!next) return true;
+    if (map->focusedLevel.get() == next) {
         engine::UiClicks::ClickButtonNamed("LevelSelect_PlayButton");
         return true;
     }
-    // Tap the first open level not yet completed, as a player picks the next one on the map.
+    // Another level's card is open: close it first, the map takes no taps behind it.
+    if (map->focusedLevel) {
+        engine::UiClicks::ClickButtonNamed("LevelSelect_ExitFocusButton");
+        return true;
+    }
+    // Tap it on the map, as a player picks a level.
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return true;
-    for (LevelSelectable* level : engine::FindObjectsOfType<LevelSelectable>()) {
-        if (!level->unlocked || !level->level || SaveMan::CurrentSave().GetLevel(*level->level).completed) continue;
-        const engine::Vector3 p = camera->WorldToScreenPoint(level->transform().position() + engine::Vector3{0, 3, 0});
-        if (p.z <= 0) continue;
-        state.SetPointerPosition({p.x, p.y});
-        state.SetPointer(true);
-        tapFrames_ = 2;
-        break;
-    }
+    const engine::Vector3 p = camera->WorldToScreenPoint(next->transform().position() + engine::Vector3{0, 3, 0});
+    if (p.z <= 0) return true;
+    state.SetPointerPosition({p.x, p.y});
+    state.SetPointer(true);
+    tapFrames_ = 2;
     return true;
 }
 

@@ -69,6 +69,8 @@ public:
     std::optional<ChaseResult> TakeResult();
     // The whole game has been played: the outro is on.
     bool reachedOutro() const { return reachedOutro_; }
+    // After the outro, the credits have rolled and the title is back.
+    bool backAtTitle() const { return backAtTitle_; }
     // After a won chase, press the level-complete panel's Replay button instead of Next: the
     // same level again and again (a soak of one level in one process).
     void ReplayWonLevels(bool replay) { replayWon_ = replay; }
@@ -139,6 +141,7 @@ private:
     bool reported_ = false;
     std::optional<ChaseResult> result_;
     bool reachedOutro_ = false;
+    bool backAtTitle_ = false;
     bool replayWon_ = false;
     int tapFrames_ = 0;  // > 0 while a tap on the map is held
     double lastNavigate_ = -10;

@@ -262,6 +262,7 @@ int Run(const Options& options) {
         std::unique_ptr<content::CourseWatch> watch;
         if (o.watch) watch = std::make_unique<content::CourseWatch>(first);
 
+        bool outroReported = false;
         while (!Finished(o) && !(bench && bench->done())) {
             if (bench) bench->BeginFrame();
             world.Step();
@@ -275,8 +276,12 @@ int Run(const Options& options) {
                         break;
                     }
                 }
-                if (pilot->reachedOutro()) {
+                if (pilot->reachedOutro() && !outroReported) {
                     std::cout << "RESULT outro reached" << std::endl;
+                    outroReported = true;
+                }
+                if (pilot->backAtTitle()) {
+                    std::cout << "RESULT title reached" << std::endl;
                     break;
                 }
             }

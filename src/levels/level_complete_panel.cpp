@@ -15,7 +15,6 @@
 #include "platform/tween/tween.h"
 
 void LevelCompletePanel::Start() {
-    LevelSelectController::animateToNext = true;
     canvasGroup->alpha = 0;
     canvasGroup->blocksRaycasts = false;
     ChaseSequence::main->onWin.Subscribe(this, [this] { OnWin(); });
@@ -24,6 +23,9 @@ void LevelCompletePanel::Start() {
 void LevelCompletePanel::OnWin() {
     ZorlanLevel* level = ZorlanLevels::GetCurrent();
     if (!level) return;
+    // Only a won chase has a completion for the map to show; leaving the level any other way
+    // (the pause menu, a loss) does not.
+    LevelSelectController::animateToNext = true;
     SetLevelData(*level);
     StartRoutine(PanelRoutine());
     levelName->text = level->GetLocalizedName();

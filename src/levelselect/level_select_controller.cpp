@@ -75,8 +75,11 @@ void LevelSelectController::Start() {
             brain->SetPositionInstant();
         }
         const ZorlanSaveData::Level& record = SaveMan::CurrentSave().GetLevel(*start->level);
-        if (record.lastRating >= record.rating) animateToNext = false;  // nothing new to show
-        if (animateToNext && start->level->isLastLevel && record.completed) {
+        // The last level won goes on to the ending every time; another level's sequence only
+        // plays when its stars are new.
+        const bool lastLevelWon = animateToNext && start->level->isLastLevel && record.completed;
+        if (!lastLevelWon && record.lastRating >= record.rating) animateToNext = false;  // nothing new to show
+        if (lastLevelWon) {
             FocusLevel(*levelList.back());
             if (brain) {
                 brain->targetCam = start->levelCam;

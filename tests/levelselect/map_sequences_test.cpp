@@ -89,17 +89,19 @@ TEST(LevelSelectSequences, WithNothingNewOrTheNextLevelClosedNoSequenceRuns) {
     }
 }
 
-TEST(LevelSelectSequences, TheLastLevelWithANewRatingFillsItsStarsThenLoadsTheOutroWithTheWhiteFade) {
+// The last level won leads to the ending every time, new stars or not; coming back to the map
+// without a win (the pause menu) does not.
+TEST(LevelSelectSequences, TheLastLevelWonFillsItsStarsThenLoadsTheOutroWithTheWhiteFade) {
     struct Case {
         int lastRating;
-        bool outro;
+        bool won, outro;
     };
-    for (Case c : {Case{0, true}, Case{3, false}}) {
+    for (Case c : {Case{0, true, true}, Case{3, true, true}, Case{3, false, false}}) {
         MapFixture map;
         map.save.lastLevel = "Storm_1";
         map.save.showedLevelPan = true;
         map.Record({.id = "Storm_1", .completed = true, .birds = 6, .lastRating = c.lastRating, .rating = 3});
-        LevelSelectController::animateToNext = true;
+        LevelSelectController::animateToNext = c.won;
         map.Open();
         LevelSelectController& controller = map.controller();
         LevelSelectable& storm = map.level("Storm_1");
