@@ -18,6 +18,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/core/prefab.h"
+#include "platform/core/screen.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -25,6 +26,9 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_navigation.h"
 
 std::vector<BirdData*> PlayerLSFlock::CollectedBirds() {
     std::vector<BirdData*> birds;
@@ -62,13 +66,67 @@ void PlayerLSFlock::Start() {
             continue;
         }
         engine::GameObject* bird = engine::Instantiate(*kind->modelTemplate, &transform());
-        if (auto* selectable = bird->GetComponentInChildren<FlockViewSelectable>(true)) selectable->birdData = kind;
+        auto* selectable = bird->GetComponentInChildren<FlockViewSelectable>(true);
+        if (selectable) selectable->birdData = kind;
         bird->transform().localPosition = slot->transform().localPosition;
         bird->transform().localRotation = slot->transform().localRotation;
+        if (selectable) AddBirdButton(*selectable);
     }
 
     // The flock view starts hidden.
     Hide();
+}
+
+void PlayerLSFlock::AddBirdButton(FlockViewSelectable& bird) {
+    if (!flockViewCgroup) return;
+    engine::RectTransform* rect = engine::RectTransform::Create("FlockViewBirdButton_" + std::to_string(birdButtons.size()),
+                                                                &flockViewCgroup->transform());
+    rect->sizeDelta = {80, 80};
+    // Below the view's own controls, so its title and close button stay on top.
+    rect->SetSiblingIndex(0);
+    auto* target = rect->gameObject().AddComponent<engine::Image>();
+    target->color = {1, 1, 1, 0};
+    target->shape = engine::Image::Shape::Circle;
+    auto* button = rect->gameObject().AddComponent<engine::Button>();
+    button->targetGraphic = target;
+    engine::Ref<FlockViewSelectable> picked = &bird;
+    button->onClick.Subscribe(this, [this, picked] {
+        // A pointer tap is picked in 3-D by Update, by the bird's own shape; this is the keys' way.
+        if (engine::Input::State().lastDevice() == engine::InputDevice::Pointer) return;
+        if (!canSelectBirds || inputDelayBuffer > 0 || !picked) return;
+        SelectBird(*picked);
+    });
+    birdButtons.emplace_back(button);
+    buttonBirds_.emplace_back(&bird);
+}
+
+void PlayerLSFlock::LateUpdate() {
+    // In a wide or square window the front birds stand low on screen, where the centred close
+    // button would hide them; there it moves to the top, left of the pause button.
+    if (closeFlockViewButton)
+        if (auto* close = engine::RectTransform::Of(closeFlockViewButton->transform())) {
+            const bool wide = engine::Screen::width() >= engine::Screen::height();
+            close->anchorMin = close->anchorMax = wide ? engine::Vector2{1, 1} : engine::Vector2{0.5f, 0};
+            close->anchoredPosition = wide ? engine::Vector2{-close->sizeDelta.x * 0.5f - 320, -close->sizeDelta.y * 0.5f - 40}
+                                           : engine::Vector2{0, 240};
+        }
+    // Each bird's button over the bird, where the camera shows it now; off screen when behind it.
+    engine::Camera* camera = engine::Camera::main();
+    for (size_t i = 0; i < birdButtons.size(); ++i) {
+        engine::Button* button = birdButtons[i].get();
+        FlockViewSelectable* bird = buttonBirds_[i].get();
+        if (!button) continue;
+        auto* rect = engine::RectTransform::Of(button->transform());
+        auto* parent = rect ? engine::RectTransform::Of(*rect->parent()) : nullptr;
+        if (!rect || !parent) continue;
+        rect->anchorMin = rect->anchorMax = parent->pivot;
+        engine::Vector2 local{-1e5f, -1e5f};
+        if (camera && bird) {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(bird->transform().TransformPoint({0, 0.3f, 0}));
+            if (screen.z <= 0 || !parent->ScreenPointToLocalPoint({screen.x, screen.y}, local)) local = {-1e5f, -1e5f};
+        }
+        rect->anchoredPosition = local;
+    }
 }
 
 void PlayerLSFlock::Show() {
@@ -85,6 +143,8 @@ void PlayerLSFlock::Show() {
     }
     canSelectBirds = true;
     inputDelayBuffer = 0.2f;
+    // The map steps between levels with ← and →; here they move between the birds.
+    engine::UiNavigation::Current().leftRightMoveFocus = true;
     if (panelScaleLerper) panelScaleLerper->localScaleTarget = {1, 1, 1};
     levelselect::FocusDof(10, 2);
 }
@@ -106,6 +166,7 @@ void PlayerLSFlock::Hide() {
 
 void PlayerLSFlock::OnClickCloseFlockView() {
     Hide();
+    engine::UiNavigation::Current().leftRightMoveFocus = false;
     if (levelSelectController) levelSelectController->Show();
 }
 

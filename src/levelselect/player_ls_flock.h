@@ -2,7 +2,9 @@
 // PlayerLSFlock: the flock viewer of the map. Before its first frame it stands every collected
 // bird (each level's first "collected" birds, in level order) on the slots of a formation; shown,
 // the camera moves to the flock, and a tap on a bird (pressed and released on the same bird)
-// moves the camera to that bird and opens its detail card.
+// moves the camera to that bird and opens its detail card. Each bird also carries an unseen button
+// that follows it on screen, so the menu focus reaches the birds: arrows or the d-pad move between
+// them, and the press key opens the card.
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -34,6 +36,8 @@ public:
     engine::Ref<FlockViewSelectable> tappedBird;
     engine::Ref<FlockDetailPanel> flockDetail;
     engine::Ref<engine::Button> closeFlockViewButton;
+    // One per standing bird, under the view's UI, kept over the bird each frame.
+    std::vector<engine::Ref<engine::Button>> birdButtons;
     engine::Ref<LevelSelectController> levelSelectController;
     float inputDelayBuffer = 0;
     bool canSelectBirds = false;
@@ -49,4 +53,9 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
+
+private:
+    void AddBirdButton(FlockViewSelectable& bird);
+    std::vector<engine::Ref<FlockViewSelectable>> buttonBirds_;
 };

@@ -1,6 +1,7 @@
 // The flock viewer: which birds stand in it, tapping one, and its detail card.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,13 @@
 #include "platform/camera/virtual_camera.h"
 #include "platform/core/prefab.h"
 #include "platform/core/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_navigation.h"
 #include "platform/ui/ui_clicks.h"
 
 namespace {
@@ -168,6 +173,59 @@ TEST(FlockViewer, ATapSelectsTheBirdItBeganAndEndedOnAndSlidingOffCancelsIt) {
     EXPECT_FALSE(detail.cgroup->blocksRaycasts);
     EXPECT_TRUE(flock.canSelectBirds);
     EXPECT_EQ(map.brain().targetCam.get(), flock.flockViewCam.get());
+}
+
+// The same round by keys: the focus walks the birds, the press key opens the focused one's card,
+// back closes it and the focus returns to the birds.
+TEST(FlockViewer, KeysWalkTheBirdsOpenTheFocusedOnesCardAndBackClosesIt) {
+    MapFixture map;
+    const auto birds = OpenViewer(map);
+    ASSERT_EQ(birds.size(), 3u);
+    PlayerLSFlock& flock = Flock(map);
+    ASSERT_EQ(flock.birdButtons.size(), 3u);
+    auto& nav = engine::UiNavigation::Current();
+    auto key = [&](engine::KeyCode k) {
+        map.game.input().Press(k);
+        map.game.Seconds(0.3);
+    };
+    auto focusedBird = [&]() -> int {
+        for (size_t i = 0; i < flock.birdButtons.size(); ++i)
+            if (nav.focused() == flock.birdButtons[i].get()) return static_cast<int>(i);
+        return -1;
+    };
+    // Every bird can take the focus, each over its own bird on screen.
+    for (size_t i = 0; i < birds.size(); ++i) {
+        ASSERT_TRUE(nav.IsCandidate(*flock.birdButtons[i])) << "bird " << i;
+        const engine::Vector2 centre = engine::RectTransform::Of(flock.birdButtons[i]->transform())->screenRect().center();
+        EXPECT_LT((centre - ScreenOfBird(map, *birds[i])).magnitude(), 2.f) << "bird " << i;
+    }
+    key(engine::KeyCode::Tab);  // shows the focus
+    std::set<int> visited;
+    for (int i = 0; i < 8; ++i) {
+        if (focusedBird() >= 0) visited.insert(focusedBird());
+        key(engine::KeyCode::Tab);
+    }
+    EXPECT_EQ(visited, (std::set<int>{0, 1, 2})) << "Tab reaches every bird";
+
+    // Arrows move from a bird to its neighbour on screen; Return opens the focused bird's card.
+    while (focusedBird() < 0) key(engine::KeyCode::Tab);
+    const int from = focusedBird();
+    key(engine::KeyCode::Right);
+    if (focusedBird() == from || focusedBird() < 0) key(engine::KeyCode::Left);
+    const int picked = focusedBird();
+    ASSERT_GE(picked, 0);
+    EXPECT_NE(picked, from) << "an arrow moved to another bird";
+    key(engine::KeyCode::Return);
+    EXPECT_EQ(flock.flockDetail->currentData, birds[static_cast<size_t>(picked)]->birdData);
+    EXPECT_EQ(map.brain().targetCam.get(), birds[static_cast<size_t>(picked)]->cam.get());
+    EXPECT_TRUE(flock.flockDetail->cgroup->blocksRaycasts);
+    EXPECT_EQ(focusedBird(), -1) << "the hidden flock's birds give up the focus to the card";
+
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(flock.flockDetail->cgroup->blocksRaycasts) << "back closed the card";
+    EXPECT_EQ(map.brain().targetCam.get(), flock.flockViewCam.get());
+    map.game.Seconds(0.5);
+    EXPECT_GE(focusedBird(), 0) << "the focus is back on the birds";
 }
 
 TEST(FlockViewer, TapsInTheFirstMomentAfterOpeningAreIgnored) {
