@@ -8,6 +8,7 @@
 #include "chase/chaser_player.h"
 #include "chase/wait_prompt.h"
 #include "content/ui_kit.h"
+#include "ui/accessibility.h"
 #include "onboarding/canyon2_onboarding.h"
 #include "onboarding/forest1_onboarding.h"
 #include "onboarding/forest2_onboarding.h"
@@ -59,7 +60,7 @@ engine::CanvasGroup* Panel(Transform& canvas, const std::string& name, const cha
 engine::Image* Arrow(Transform& parent, const std::string& name, float x, bool pointsLeft) {
     auto* rect = ui::CentredRect(&parent, name, {x, 0}, {160, 160});
     if (pointsLeft) rect->localRotation = engine::Quaternion::Euler(0, 0, 180);
-    return ui::Image(rect, kArrow, engine::Image::Shape::Arrow);
+    return ui::Image(rect, Accessibility::CueShade(Cue::Arrow, kArrow), engine::Image::Shape::Arrow);
 }
 
 const engine::AnimatorController* DragHintController() {

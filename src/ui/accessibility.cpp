@@ -44,6 +44,15 @@ Color Accessibility::PaletteColour(ColourVision palette, Cue cue) {
 
 Color Accessibility::CueColour(Cue cue) { return PaletteColour(settings->palette, cue); }
 
+Color Accessibility::CueShade(Cue cue, Color defaultLook) { return CueShade(settings->palette, cue, defaultLook); }
+
+Color Accessibility::CueShade(ColourVision palette, Cue cue, Color defaultLook) {
+    if (palette == ColourVision::Default) return defaultLook;
+    Color c = PaletteColour(palette, cue);
+    c.a = defaultLook.a;
+    return c;
+}
+
 const std::vector<std::pair<Cue, Cue>>& Accessibility::PairsToTellApart() {
     // The contrail to ride versus the boost it gives, either versus a hazard; the tunnel versus what
     // is drawn on or beside it; an earned star versus an empty one.

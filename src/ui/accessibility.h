@@ -36,6 +36,11 @@ struct Accessibility {
     // The cue's colour in the player's palette.
     static engine::Color CueColour(Cue cue);
     static engine::Color PaletteColour(ColourVision palette, Cue cue);
+    // For a place that shows a cue in its own shade: `defaultLook` itself under the default
+    // palette (so the default look stays as drawn), else the palette's colour for the cue at
+    // `defaultLook`'s alpha.
+    static engine::Color CueShade(Cue cue, engine::Color defaultLook);
+    static engine::Color CueShade(ColourVision palette, Cue cue, engine::Color defaultLook);
     // Pairs of cues shown together whose meanings differ.
     static const std::vector<std::pair<Cue, Cue>>& PairsToTellApart();
     static std::string_view PaletteName(ColourVision palette);  // "Default", "Deuteranopia", …

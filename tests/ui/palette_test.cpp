@@ -104,6 +104,21 @@ TEST(Palettes, EachDeficiencyStillTellsApartEveryPairThatMatters) {
     }
 }
 
+// Places drawn in their own shade of a cue keep that shade under the default palette and take
+// the palette's colour, at their own alpha, under every other.
+TEST(Palettes, AShadeOfACueIsItsOwnUnderTheDefaultAndThePalettesElsewhere) {
+    const engine::Color own{1, 0.86f, 0.55f, 0.7f};
+    for (int p = 0; p < kColourVisionCount; ++p)
+        for (int q = 0; q < kCueCount; ++q) {
+            const auto palette = static_cast<ColourVision>(p);
+            const auto cue = static_cast<Cue>(q);
+            const engine::Color got = Accessibility::CueShade(palette, cue, own);
+            engine::Color want = palette == ColourVision::Default ? own : Accessibility::PaletteColour(palette, cue);
+            want.a = own.a;
+            EXPECT_EQ(got, want) << Accessibility::PaletteName(palette) << " cue " << q;
+        }
+}
+
 TEST(Palettes, TheSettingsFormRoundTripsAndRefusesWhatItCannotUse) {
     AccessibilitySettings s;
     s.palette = ColourVision::Tritanopia;

@@ -258,7 +258,7 @@ void BuildTunnels(const CourseFile& course, const std::string& sceneName, GameOb
     // The large tunnel rides with the player's rig, so it follows the course and not the banking.
     Transform* rig = chase.transform().Find("Player SplineRig");
     GameObject* large = Drawn("LargeTunnel", rig, StraightTube("Chase/LargeTunnel", 2.2f, 9, 14),
-                              TunnelMaterial("LargeTunnel", Color{1, 0.86f, 0.55f, 0.7f}));
+                              TunnelMaterial("LargeTunnel", Accessibility::CueShade(Cue::Boost, Color{1, 0.86f, 0.55f, 0.7f})));
     engine::Material* largeMat = large->GetComponent<engine::MeshRenderer>()->sharedMaterial();
     auto* largeSegments = large->AddComponent<TunnelSegments>();
     largeSegments->tunnelMaterial = largeMat;

@@ -11,6 +11,7 @@
 #include "chase/chase_hud.h"
 #include "content/chase/chase_effects.h"
 #include "content/ui_kit.h"
+#include "ui/accessibility.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/shadow.h"
 
@@ -65,21 +66,21 @@ void BuildChaseHud(engine::GameObject& chase) {
     ui::Icon(ui::CentredRect(&counter->transform(), "BirdIcon", {-100, 0}, {90, 90}), "icon_flock")->raycastTarget = false;
     hud->birdCount = ShadowedLabel(ui::CentredRect(&counter->transform(), "BirdCount", {45, 0}, {200, 110}), "0 / 0", 64,
                                    Color::white);
-    hud->joinedPop = ShadowedLabel(ui::CentredRect(&counter->transform(), "JoinedPop", {230, 0}, {140, 90}), "+1", 60, kGold);
+    hud->joinedPop = ShadowedLabel(ui::CentredRect(&counter->transform(), "JoinedPop", {230, 0}, {140, 90}), "+1", 60, Accessibility::CueShade(Cue::StarEarned, kGold));
     hud->counter = counter;
 
     auto* progress = ui::Rect(root, "Progress", {0.5f, 1}, {0.5f, 1}, {0, -350}, {560, 24});
     auto* back = ui::Image(progress, kGlass, engine::Image::Shape::Rounded);
     back->cornerRadius = 13;
     back->raycastTarget = false;
-    hud->progressFill = Filled(ui::FullRect(&progress->transform(), "ProgressFill"), Color{0.55f, 0.9f, 1, 0.95f});
+    hud->progressFill = Filled(ui::FullRect(&progress->transform(), "ProgressFill"), Accessibility::CueShade(Cue::Contrail, Color{0.55f, 0.9f, 1, 0.95f}));
     hud->progressFill->fillAmount = 0;
 
     auto* stun = ui::FullRect(root, "StunCue");
     hud->stunGroup = Group(stun);
-    auto* tint = ui::Image(ui::FullRect(&stun->transform(), "StunTint"), Color{0.9f, 0.1f, 0.05f, 0.3f});
+    auto* tint = ui::Image(ui::FullRect(&stun->transform(), "StunTint"), Accessibility::CueShade(Cue::Hazard, Color{0.9f, 0.1f, 0.05f, 0.3f}));
     tint->useGradient = true;  // strongest at the bottom, where the bird is
-    tint->gradientEnd = Color{0.9f, 0.1f, 0.05f, 0.08f};
+    tint->gradientEnd = Accessibility::CueShade(Cue::Hazard, Color{0.9f, 0.1f, 0.05f, 0.08f});
     tint->raycastTarget = false;
     ShadowedLabel(ui::Rect(&stun->transform(), "StunLabel", {0.5f, 1}, {0.5f, 1}, {0, -620}, {700, 110}), "STUNNED", 76,
                   Color{1, 0.85f, 0.8f, 1});
@@ -87,11 +88,11 @@ void BuildChaseHud(engine::GameObject& chase) {
     auto* barBackImage = ui::Image(barBack, kGlass, engine::Image::Shape::Rounded);
     barBackImage->cornerRadius = 14;
     barBackImage->raycastTarget = false;
-    hud->stunBar = Filled(ui::FullRect(&barBack->transform(), "StunBar"), Color{1, 0.45f, 0.35f, 1});
+    hud->stunBar = Filled(ui::FullRect(&barBack->transform(), "StunBar"), Accessibility::CueShade(Cue::Hazard, Color{1, 0.45f, 0.35f, 1}));
 
     auto* trick = ui::Rect(root, "TrickBanner", {0.5f, 1}, {0.5f, 1}, {0, -500}, {900, 150});
     hud->trickGroup = Group(trick);
-    hud->trickBanner = ShadowedLabel(ui::FullRect(&trick->transform(), "TrickBannerText"), "", 92, kGold);
+    hud->trickBanner = ShadowedLabel(ui::FullRect(&trick->transform(), "TrickBannerText"), "", 92, Accessibility::CueShade(Cue::Boost, kGold));
 }
 
 }  // namespace content::chase
