@@ -10,6 +10,7 @@
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
 #include "platform/render/trail_renderer.h"
+#include "ui/accessibility.h"
 
 namespace content::birds {
 
@@ -20,7 +21,7 @@ engine::Material* ContrailMaterial() {
     auto& assets = engine::World::current().assets();
     if (auto* m = assets.Find<engine::Material>("WingtipContrail")) return m;
     auto* m = engine::Material::Create("WingtipContrail", engine::Shader::Find("Trail/Default"));
-    m->SetColor(engine::Color{1, 1, 1, 0.7f});
+    m->SetColor(Accessibility::CueShade(Cue::Contrail, engine::Color{1, 1, 1, 0.7f}));
     return m;
 }
 
