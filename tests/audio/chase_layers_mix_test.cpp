@@ -15,6 +15,7 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "support/game_world.h"
+#include "support/scenario_script.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ float BandLevel(const engine::AudioBuffer& heard) {
 // The band level over the stretch of the first contrails, from 2 to 5 s after the start.
 float Stretch(Run run, int& draftingFrames) {
     testkit::GameWorld game;
-    std::string error;
-    auto script = app::LoadScriptSource(std::string(FLOCKCHASE_SCENARIO_DIR) + "/test_course_swipes.txt", error);
-    EXPECT_TRUE(script) << error;
-    app::WireScript(*script, nullptr);
-    game.world().SetInputSource(script);
-    engine::DesktopGestureSensor::Current();
+    testkit::UseScript(game, std::string(FLOCKCHASE_SCENARIO_DIR) + "/test_course_swipes.txt");
     EXPECT_TRUE(game.Start("TestCourse"));
     auto& audio = game.world().Service<engine::AudioSystem>();
     auto* mixer = engine::World::current().assets().Find<engine::AudioMixer>("ZorlanMixer");

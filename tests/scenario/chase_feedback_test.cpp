@@ -13,18 +13,13 @@
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "support/game_world.h"
+#include "support/scenario_script.h"
 
 namespace {
 
 std::shared_ptr<engine::ScriptInputSource> Script(testkit::GameWorld& game, const char* file, bool& quit) {
-    std::string error;
-    auto script = app::LoadScriptSource(std::string(FLOCKCHASE_SCENARIO_DIR) + "/" + file, error);
-    EXPECT_TRUE(script) << error;
-    if (!script) return nullptr;
-    app::WireScript(*script, nullptr);
-    script->onQuit = [&quit] { quit = true; };
-    game.world().SetInputSource(script);
-    engine::DesktopGestureSensor::Current();
+    auto script = testkit::UseScript(game, std::string(FLOCKCHASE_SCENARIO_DIR) + "/" + file);
+    if (script) script->onQuit = [&quit] { quit = true; };
     return script;
 }
 

@@ -14,19 +14,16 @@
 #include "platform/core/world.h"
 #include "platform/ui/canvas_group.h"
 #include "support/game_world.h"
+#include "support/scenario_script.h"
 
 namespace {
 
 TEST(Forest1Lessons, AMissedTunnelBringsTheSwipeLessonBackAtTheNextOne) {
     testkit::GameWorld game;
-    std::string error;
-    auto script = app::LoadScriptSource(std::string(FLOCKCHASE_SCENARIO_DIR) + "/forest1_one_swipe.txt", error);
-    ASSERT_TRUE(script) << error;
-    app::WireScript(*script, nullptr);
+    auto script = testkit::UseScript(game, std::string(FLOCKCHASE_SCENARIO_DIR) + "/forest1_one_swipe.txt");
+    ASSERT_TRUE(script);
     bool quit = false;
     script->onQuit = [&] { quit = true; };
-    game.world().SetInputSource(script);
-    engine::DesktopGestureSensor::Current();
     ASSERT_TRUE(game.Start("Forest_1"));
 
     bool frozenBeforeTheThumb = false;

@@ -18,6 +18,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_navigation.h"
 #include "support/game_world.h"
+#include "support/scenario_script.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ TEST(KeyboardPlay, TheKeysOnlyScriptWinsForest1) {
     EXPECT_EQ(keys, (std::set<std::string>{"Return", "Left", "Right", "E"}));
 
     testkit::GameWorld game;
-    std::string error;
-    auto script = app::LoadScriptSource(kKeysOnly, error);
-    ASSERT_TRUE(script) << error;
-    app::WireScript(*script, nullptr);
-    game.world().SetInputSource(script);
-    engine::DesktopGestureSensor::Current();
+    ASSERT_TRUE(testkit::UseScript(game, kKeysOnly));
     ASSERT_TRUE(game.Start("Forest_1"));
     ASSERT_TRUE(game.RunUntil([] { return ChaseSequence::main.get() && ChaseSequence::main->winned; }, 200))
         << "the chase was not won; birds flocked: " << game.log().Count("wild bird flocked");

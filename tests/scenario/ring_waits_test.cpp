@@ -19,6 +19,7 @@
 #include "platform/ui/ui_clicks.h"
 #include "support/fixture_assets.h"
 #include "support/game_world.h"
+#include "support/scenario_script.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -116,14 +117,10 @@ TEST(RingWaits, TheRingCourseIsWonByThePilotAndByAScriptedSwipe) {
         EXPECT_EQ(result->stars, 3) << result->Line();
     }
     testkit::GameWorld game;
-    std::string error;
-    auto script = app::LoadScriptSource(std::string(FLOCKCHASE_SCENARIO_DIR) + "/ring_course_swipe.txt", error);
-    ASSERT_TRUE(script) << error;
-    app::WireScript(*script, nullptr);
+    auto script = testkit::UseScript(game, std::string(FLOCKCHASE_SCENARIO_DIR) + "/ring_course_swipe.txt");
+    ASSERT_TRUE(script);
     bool quit = false;
     script->onQuit = [&] { quit = true; };
-    game.world().SetInputSource(script);
-    engine::DesktopGestureSensor::Current();
     ASSERT_TRUE(game.Start("RingCourse"));
     bool won = false;
     ASSERT_TRUE(game.RunUntil([&] {

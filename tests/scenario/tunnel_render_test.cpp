@@ -25,6 +25,7 @@
 #include "platform/window/screenshot.h"
 #include "platform/window/test_display.h"
 #include "support/game_world.h"
+#include "support/scenario_script.h"
 
 namespace {
 
@@ -51,12 +52,7 @@ TEST(TunnelRender, TheOpenTunnelWindowIsDrawnAroundTheRail) {
     window->SyncScreenSize();
     engine::GlRenderer& renderer = engine::GlRenderer::Get();
 
-    std::string error;
-    auto script = app::LoadScriptSource(std::string(FLOCKCHASE_SCENARIO_DIR) + "/test_course_swipes.txt", error);
-    ASSERT_TRUE(script) << error;
-    app::WireScript(*script, nullptr);
-    game.world().SetInputSource(script);
-    engine::DesktopGestureSensor::Current();
+    ASSERT_TRUE(testkit::UseScript(game, std::string(FLOCKCHASE_SCENARIO_DIR) + "/test_course_swipes.txt"));
     ASSERT_TRUE(game.Start("TestCourse"));
 
     // Into the third tunnel's roll zone, with the tunnel faded fully in.
