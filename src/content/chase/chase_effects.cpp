@@ -32,6 +32,7 @@
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/sphere_collider.h"
+#include "platform/render/held_meshes.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -107,10 +108,7 @@ GameObject* Drawn(const std::string& name, Transform* parent, engine::Mesh* mesh
 
 // A tube of rings along the course from `from` to `to` (course distance), smooth, normals outward;
 // uv.x is the normalised course distance, uv.y runs once around.
-engine::Mesh* CourseTube(const std::string& name, const engine::Spline& spline, float from, float to, float radius) {
-    auto& assets = engine::World::current().assets();
-    if (auto* m = assets.Find<engine::Mesh>(name)) return m;
-    auto* mesh = assets.Create<engine::Mesh>(name);
+void FillCourseTube(engine::Mesh& mesh, const engine::Spline& spline, float from, float to, float radius) {
     const float length = std::max(spline.length(), 1e-3f);
     const int rings = std::max(2, static_cast<int>(std::ceil((to - from) / kRingStep)) + 1);
     for (int r = 0; r < rings; ++r) {
@@ -121,10 +119,10 @@ engine::Mesh* CourseTube(const std::string& name, const engine::Spline& spline, 
         for (int s = 0; s <= kTunnelSides; ++s) {
             const float a = 2 * engine::Mathf::PI * static_cast<float>(s) / kTunnelSides;
             const Vector3 out = frame * Vector3{std::cos(a), std::sin(a), 0};
-            mesh->vertices.push_back(centre + out * radius);
-            mesh->normals.push_back(out);
-            mesh->colors.push_back(Color::white);
-            mesh->uv.push_back(Vector2{d / length, static_cast<float>(s) / kTunnelSides});
+            mesh.vertices.push_back(centre + out * radius);
+            mesh.normals.push_back(out);
+            mesh.colors.push_back(Color::white);
+            mesh.uv.push_back(Vector2{d / length, static_cast<float>(s) / kTunnelSides});
         }
     }
     std::vector<int> indices;
@@ -134,9 +132,8 @@ engine::Mesh* CourseTube(const std::string& name, const engine::Spline& spline, 
             const int a = r * row + s, b = a + 1, c = a + row, e = c + 1;
             indices.insert(indices.end(), {a, c, b, b, c, e});
         }
-    mesh->SetTriangles(std::move(indices));
-    mesh->RecalculateBounds();
-    return mesh;
+    mesh.SetTriangles(std::move(indices));
+    mesh.RecalculateBounds();
 }
 
 // A straight tube along local z from -half to +half, uv.x along it.
@@ -242,12 +239,15 @@ void BuildTunnels(const CourseFile& course, const std::string& sceneName, GameOb
     engine::Material* smallMat = TunnelMaterial("SmallTunnel", Accessibility::CueColour(Cue::Tunnel));
     auto* segments = small->AddComponent<TunnelSegments>();
     segments->tunnelMaterial = smallMat;
+    // The course's tube is this level's alone: held while the level is on, emptied when it goes.
+    auto* tubes = root->AddComponent<engine::MeshHolder>();
     const float length = spline.length();
     const int count = std::max(1, static_cast<int>(std::ceil(length / kSegmentLength)));
     for (int i = 0; i < count; ++i) {
         const float from = length * static_cast<float>(i) / count, to = length * static_cast<float>(i + 1) / count;
-        engine::Mesh* mesh = CourseTube(fmt::format("Tunnel/{}/{:.3f}/{}", sceneName, radius, i), spline, from, to,
-                                        radius * kTunnelWallFactor);
+        engine::Mesh* mesh = tubes->Hold(fmt::format("Tunnel/{}/{:.3f}/{}", sceneName, radius, i), [&](engine::Mesh& m) {
+            FillCourseTube(m, spline, from, to, radius * kTunnelWallFactor);
+        });
         GameObject* part = Drawn(fmt::format("Segment {}", i), &small->transform(), mesh, smallMat);
         segments->segments.push_back({part->GetComponent<engine::MeshRenderer>(), from / length, to / length});
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <fmt/format.h>
@@ -24,6 +23,7 @@
 #include "platform/physics/height_field.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/terrain_collider.h"
+#include "platform/render/held_meshes.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -136,42 +136,11 @@ LowPolyMesh ChunkGround(const Ground& g, const engine::HeightField& field, const
     return ground;
 }
 
-// How many live terrains show each terrain mesh. Mesh assets live as long as the World, so a
-// terrain's meshes are emptied when the last terrain showing them goes: otherwise every level
-// played would leave its whole landscape in memory.
-class TerrainMeshUse : public engine::WorldService {
-public:
-    std::unordered_map<engine::Mesh*, int> users;
-};
-
-// On a terrain's root: lets go of its meshes when the terrain goes (with its scene).
-class TerrainMeshes : public engine::Behaviour {
-public:
-    std::vector<engine::Mesh*> meshes;
-
-    void OnDestroy() override {
-        engine::World* world = engine::World::currentOrNull();
-        auto* use = world ? world->FindService<TerrainMeshUse>() : nullptr;
-        if (!use) return;
-        for (engine::Mesh* mesh : meshes)
-            if (auto it = use->users.find(mesh); it != use->users.end() && --it->second == 0) {
-                mesh->Clear();
-                use->users.erase(it);
-            }
-    }
-};
-
-// The mesh asset of that name if this World already has it (the same terrain built again, as
-// when a level is replayed or the map shown again), refilled if it was emptied, else a new mesh,
-// so replays do not pile up copies.
-engine::Mesh* MeshNamed(const std::string& name, const LowPolyMesh& lp, TerrainMeshes& owner) {
-    auto& users = engine::World::current().Service<TerrainMeshUse>().users;
-    engine::Mesh* mesh = engine::World::current().assets().Find<engine::Mesh>(name);
-    if (!mesh) mesh = lp.Build(name);
-    else if (users[mesh] == 0) lp.Fill(*mesh);
-    ++users[mesh];
-    owner.meshes.push_back(mesh);
-    return mesh;
+// A terrain's meshes are held by its root (see MeshHolder): emptied when the last terrain showing
+// them goes, so every level played does not leave its whole landscape in memory, and found again
+// by name when the same terrain is built again (a replay, the map shown again).
+engine::Mesh* MeshNamed(const std::string& name, const LowPolyMesh& lp, engine::MeshHolder& owner) {
+    return owner.Hold(name, [&](engine::Mesh& mesh) { lp.Fill(mesh); });
 }
 
 GameObject* MeshObject(const std::string& name, engine::Transform* parent, const Vector3& position, engine::Mesh* mesh,
@@ -220,7 +189,7 @@ GameObject* BuildTerrain(const TerrainStyle& style, const std::vector<Vector3>& 
     GameObject* root = GameObject::Create("Terrain");
     root->layer = layer;
     root->AddComponent<engine::TerrainCollider>(field);
-    auto& meshes = *root->AddComponent<TerrainMeshes>();
+    auto& meshes = *root->AddComponent<engine::MeshHolder>();
 
     // The trees and rocks, batched per chunk, in the chunk's frame.
     const Chunks chunks = SplitIntoChunks(style, g, *field);

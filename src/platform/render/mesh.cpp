@@ -77,7 +77,7 @@ void Mesh::Clear() {
     std::vector<Vector3>().swap(normals);
     std::vector<Color>().swap(colors);
     std::vector<Vector2>().swap(uv);
-    submeshes_.assign(1, {});
+    std::vector<std::vector<int>>(1).swap(submeshes_);  // assign(1, {}) would keep the first list's capacity
     bounds_ = {{0, 0, 0}, {0, 0, 0}};
     ++version_;
 }

@@ -63,10 +63,15 @@ TEST(Mesh, ClearGivesTheMemoryBack) {
     m.normals.assign(1000, {0, 1, 0});
     m.colors.assign(1000, Color::white);
     m.uv.assign(1000, {0, 0});
+    m.SetSubMeshCount(2);
+    m.SetTriangles(std::vector<int>(999, 0), 0);
+    m.SetTriangles(std::vector<int>(999, 0), 1);
     const uint64_t version = m.version();
     m.Clear();
     // A mesh emptied for good (a landscape no scene shows any more) must not keep its arrays.
     EXPECT_EQ(m.vertices.capacity() + m.normals.capacity() + m.colors.capacity() + m.uv.capacity(), 0u);
+    ASSERT_EQ(m.subMeshCount(), 1);
+    EXPECT_EQ(m.GetTriangles(0).capacity(), 0u);
     EXPECT_GT(m.version(), version);
 }
 
