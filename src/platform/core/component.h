@@ -7,6 +7,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
+#include "platform/core/type_key.h"
 
 namespace engine {
 
@@ -31,6 +32,12 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+    // The component's own class (the one AddComponent made), without a cast or a name compare.
+    template <class T>
+    bool isExactly() const {
+        return exactType_ == TypeKeyOf<T>();
+    }
+
     // Lower runs first in every moment; within one order the creation order holds. Set it in the
     // constructor: it is read when the component joins the world.
     int executionOrder = 0;
@@ -42,6 +49,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;  // the owner; always outlives the component
+    TypeKey exactType_ = nullptr;       // set by the GameObject as it makes the component
     bool awoken_ = false;
     bool destroyPending_ = false;
 };

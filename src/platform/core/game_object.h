@@ -41,6 +41,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->exactType_ = TypeKeyOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(owned));
         } else {
@@ -62,11 +63,12 @@ public:
             if (T* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
-    // `c` as a T, or nullptr. A final class is told by its exact type, without a cast search:
-    // the lookups read every frame (filters, images, groups) are of final classes.
+    // `c` as a T, or nullptr. A final class is told by its exact type (one pointer compare),
+    // without a cast search: the lookups read every frame (filters, images, groups) are of final
+    // classes.
     template <class T>
     static T* As(Component* c) {
-        if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        if constexpr (std::is_final_v<T>) return c->isExactly<T>() ? static_cast<T*>(c) : nullptr;
         else return dynamic_cast<T*>(c);
     }
     // Depth-first from this object; inactive objects are skipped unless asked.

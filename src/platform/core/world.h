@@ -18,7 +18,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 #include "platform/core/scene.h"
+#include "platform/core/type_key.h"
 
 namespace engine {
 
@@ -72,7 +72,7 @@ public:
     // The service of type T, created on first use. Services outlive every object of the World.
     template <class T>
     T& Service() {
-        auto& slot = services_[std::type_index(typeid(T))];
+        auto& slot = services_[TypeKeyOf<T>()];
         if (!slot) {
             slot = std::make_unique<T>();
             serviceOrder_.push_back(slot.get());
@@ -81,7 +81,7 @@ public:
     }
     template <class T>
     T* FindService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
+        auto it = services_.find(TypeKeyOf<T>());
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
@@ -178,7 +178,7 @@ private:
     std::vector<Hook> hooks_;
     std::vector<HookId> hookBatch_;  // reused every phase
     HookId lastHook_ = 0;
-    std::unordered_map<std::type_index, std::unique_ptr<WorldService>> services_;
+    std::unordered_map<TypeKey, std::unique_ptr<WorldService>> services_;  // read every frame
     std::vector<WorldService*> serviceOrder_;
     AssetRegistry assets_;
     detail::RoutineScheduler routines_;

@@ -38,6 +38,11 @@ Rect Canvas::localRect() const {
 
 Rect Canvas::pixelRect() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
+Vector3 Canvas::ScreenToCanvas(const Vector3& screenPoint) const {
+    const Vector2 centre = pixelRect().center();
+    return (screenPoint - Vector3{centre.x, centre.y, 0}) / scaleFactor();
+}
+
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
         if (t->gameObject().GetComponent<Canvas>()) return false;

@@ -14,6 +14,7 @@
 #include "platform/core/world.h"
 #include "platform/math/geometry.h"
 #include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ public:
     Rect localRect() const;
     // The screen in pixels.
     static Rect pixelRect();
+    // A screen point (pixels) in the root rectangle's units, around its centre.
+    Vector3 ScreenToCanvas(const Vector3& screenPoint) const;
 
     // No Canvas on any ancestor object.
     bool isRootCanvas() const;

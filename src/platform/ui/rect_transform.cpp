@@ -39,18 +39,13 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 // A screen point in `t`'s local space; false when a zero scale collapses the chain.
 bool FromScreen(const Transform& t, const Vector3& screenPoint, Vector3& local) {
     if (const Canvas* c = detail::RootCanvasOn(t)) {
-        const float s = c->scaleFactor();
-        local = (screenPoint - To3(Canvas::pixelRect().center())) / s;
+        local = c->ScreenToCanvas(screenPoint);
         return true;
     }
     if (auto* r = RectTransform::Of(t)) {
         Vector3 inParent = screenPoint;
         if (r->parent() && !FromScreen(*r->parent(), screenPoint, inParent)) return false;
-        const Vector3 s = r->localScale;
-        if (s.x == 0 || s.y == 0) return false;
-        const Vector3 unrotated = Quaternion::Inverse(r->localRotation) * (inParent - To3(r->pivotInParent()));
-        local = {unrotated.x / s.x, unrotated.y / s.y, s.z == 0 ? 0 : unrotated.z / s.z};
-        return Finite(local);
+        return r->FromParentPoint(inParent, r->parent() ? ContainerRect(*r->parent()) : kNoRect, local);
     }
     local = t.InverseTransformPoint(screenPoint);
     return Finite(local);
@@ -81,13 +76,17 @@ float KeepInside(float at, float pivot, float size, float lo, float hi) {
 
 Rect RectTransform::rect() const {
     if (const Canvas* c = detail::RootCanvasOn(*this)) return c->localRect();
-    const Rect container = parent() ? ContainerRect(*parent()) : kNoRect;
+    return RectIn(parent() ? ContainerRect(*parent()) : kNoRect);
+}
+
+Rect RectTransform::RectIn(const Rect& container) const {
     const Vector2 size = LimitedSize(*this, container);
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::pivotInParent() const {
-    const Rect container = parent() ? ContainerRect(*parent()) : kNoRect;
+Vector2 RectTransform::pivotInParent() const { return PivotIn(parent() ? ContainerRect(*parent()) : kNoRect); }
+
+Vector2 RectTransform::PivotIn(const Rect& container) const {
     const Vector2 anchor = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
     Vector2 at = container.min() + Vector2::Scale(container.size(), anchor) + anchoredPosition;
     if (keepInsideParent && parent()) {
@@ -96,6 +95,14 @@ Vector2 RectTransform::pivotInParent() const {
         at.y = KeepInside(at.y, pivot.y, size.y, container.yMin(), container.yMax());
     }
     return at;
+}
+
+bool RectTransform::FromParentPoint(const Vector3& inParent, const Rect& container, Vector3& local) const {
+    const Vector3 s = localScale;
+    if (s.x == 0 || s.y == 0) return false;
+    const Vector3 unrotated = Quaternion::Inverse(localRotation) * (inParent - To3(PivotIn(container)));
+    local = {unrotated.x / s.x, unrotated.y / s.y, s.z == 0 ? 0 : unrotated.z / s.z};
+    return Finite(local);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

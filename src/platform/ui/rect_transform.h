@@ -20,7 +20,6 @@
 //
 // Add one with go->AddComponent<RectTransform>() (it replaces the object's Transform) or make a
 // new UI object with RectTransform::Create.
-#include <typeinfo>
 #include <array>
 #include <string>
 
@@ -33,9 +32,9 @@ namespace engine {
 class RectTransform final : public Transform {
 public:
     // `t` as a RectTransform, or nullptr (by its exact type: no cast search).
-    static RectTransform* Of(Transform& t) { return typeid(t) == typeid(RectTransform) ? static_cast<RectTransform*>(&t) : nullptr; }
+    static RectTransform* Of(Transform& t) { return t.isExactly<RectTransform>() ? static_cast<RectTransform*>(&t) : nullptr; }
     static const RectTransform* Of(const Transform& t) {
-        return typeid(t) == typeid(RectTransform) ? static_cast<const RectTransform*>(&t) : nullptr;
+        return t.isExactly<RectTransform>() ? static_cast<const RectTransform*>(&t) : nullptr;
     }
 
     Vector2 anchorMin{0.5f, 0.5f};
@@ -63,6 +62,14 @@ public:
     // rotations about z, the only ones screen-space UI uses.
     bool ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& local) const;
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
+
+    // The same layout one step at a time, for walks down the tree that carry the parent's values
+    // along instead of working them out again for every child (the UI raycast). `container` is the
+    // rectangle the parent lays its children out in; `inParent` a point in the parent's space.
+    // They give what rect(), pivotInParent() and ScreenPointToLocalPoint give, to the bit.
+    Rect RectIn(const Rect& container) const;
+    Vector2 PivotIn(const Rect& container) const;
+    bool FromParentPoint(const Vector3& inParent, const Rect& container, Vector3& local) const;
 
     // Anchors to the parent's corners with no margin: the rect fills its parent.
     void StretchToParent();

@@ -196,6 +196,39 @@ TEST(Lifecycle, SearchesSkipInactiveObjectsUnlessAsked) {
     EXPECT_EQ(root->transform().Find("hidden"), &hidden->transform());
 }
 
+namespace {
+class Shape : public Behaviour {};
+class Square final : public Shape {};
+class Circle final : public Shape {};
+class Plain final : public Behaviour {};
+struct FirstService : WorldService {};
+struct SecondService : WorldService {};
+}  // namespace
+
+// Final classes are found by their exact type, bases through the cast: both must find what is
+// there and nothing else, however the components are mixed on the object.
+TEST(Lifecycle, LookupsFindExactFinalTypesAndEverySubtypeOfABase) {
+    testkit::TestWorld t;
+    auto* go = GameObject::Create("mixed");
+    Circle* circle = go->AddComponent<Circle>();
+    Plain* plain = go->AddComponent<Plain>();
+    Square* square = go->AddComponent<Square>();
+    EXPECT_EQ(go->GetComponent<Square>(), square);
+    EXPECT_EQ(go->GetComponent<Circle>(), circle);
+    EXPECT_EQ(go->GetComponent<Plain>(), plain);
+    EXPECT_EQ(go->GetComponent<Shape>(), circle) << "the first subtype in component order";
+    EXPECT_EQ(go->GetComponents<Shape>(), (std::vector<Shape*>{circle, square}));
+    EXPECT_EQ(go->GetComponents<Circle>(), (std::vector<Circle*>{circle}));
+    EXPECT_EQ(GameObject::Create("bare")->GetComponent<Square>(), nullptr);
+    EXPECT_TRUE(go->transform().isExactly<Transform>());
+    EXPECT_FALSE(square->isExactly<Shape>()) << "exactly, not a base";
+
+    auto& first = t.world().Service<FirstService>();
+    EXPECT_NE(static_cast<WorldService*>(&first), &t.world().Service<SecondService>());
+    EXPECT_EQ(&t.world().Service<FirstService>(), &first);
+    EXPECT_EQ(t.world().FindService<FirstService>(), &first);
+}
+
 TEST(Lifecycle, AHookAddedByAHookWaitsForItsPhaseInTheNextFrame) {
     testkit::TestWorld t;
     int renders = 0, tweens = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -83,6 +84,73 @@ TEST(UiRaycast, HigherSortingOrderCanvasIsOnTopWhateverTheCreationOrder) {
     EXPECT_EQ(UiRaycast::TopMost(kCentre), m.cover);
     overlay->sortingOrder = 5;
     EXPECT_EQ(UiRaycast::TopMost(kCentre), dim);
+}
+
+namespace {
+Image* ImageAt(const char* name, Transform* parent, Vector2 size, Vector2 at) {
+    RectTransform* r = RectTransform::Create(name, parent);
+    r->sizeDelta = size;
+    r->anchoredPosition = at;
+    return r->gameObject().AddComponent<Image>();
+}
+
+// Every graphic under the canvas that takes the point by its own rect and groups, top-most first.
+std::vector<Graphic*> HitOneByOne(const Canvas& canvas, const Vector2& point) {
+    std::vector<Graphic*> hits;
+    for (Graphic* g : canvas.GetComponentsInChildren<Graphic>())
+        if (g->enabled() && g->raycastTarget && g->rectTransform() && g->rectTransform()->ContainsScreenPoint(point) &&
+            CanvasGroup::EffectiveBlocksRaycasts(g->gameObject()))
+            hits.push_back(g);
+    return {hits.rbegin(), hits.rend()};
+}
+}  // namespace
+
+// The raycast places the pointer once per object on its way down the tree; it must land on the
+// same graphics as each one's own hit test through turned, scaled, limited and kept-inside rects,
+// a plain Transform in the tree, a collapsed branch, a nested canvas and groups that stop the chain.
+TEST(UiRaycast, TheWalkDownTheTreeHitsWhatEachRectsOwnTestHits) {
+    testkit::TestWorld t;
+    auto* root = RectTransform::Create("Canvas");
+    Canvas* canvas = root->gameObject().AddComponent<Canvas>();
+    Image* turned = ImageAt("Turned", root, {500, 700}, {40, -60});
+    turned->transform().localRotation = Quaternion::Euler(0, 0, 30);
+    turned->transform().localScale = {1.3f, 0.8f, 1};
+    auto* corner = RectTransform::Of(ImageAt("Corner", &turned->transform(), {300, 200}, {260, 0})->transform());
+    corner->anchorMin = corner->anchorMax = {1, 0};
+    corner->pivot = {0, 1};
+    corner->keepInsideParent = true;
+    auto* column = RectTransform::Of(ImageAt("Column", &turned->transform(), {-60, -40}, {0, 0})->transform());
+    column->anchorMin = {0, 0};
+    column->anchorMax = {1, 1};
+    column->maxSize = {200, 0};
+    Image* passThrough = ImageAt("PassThrough", &turned->transform(), {400, 300}, {0, 200});
+    passThrough->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Image* insidePass = ImageAt("StopsTheChain", &passThrough->transform(), {200, 200}, {60, 0});
+    insidePass->gameObject().AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+    Image* alsoPassing = ImageAt("AlsoPassing", &passThrough->transform(), {200, 200}, {-60, 0});
+
+    GameObject* plain = GameObject::Create("Plain", root);
+    plain->transform().localPosition = {200, 300, 0};
+    Image* underPlain = ImageAt("UnderPlain", &plain->transform(), {150, 150}, {20, 10});
+    Image* flat = ImageAt("Flat", root, {300, 300}, {-100, 300});
+    flat->transform().localScale = {0, 1, 1};
+    ImageAt("InsideFlat", &flat->transform(), {100, 100}, {0, 0});
+    Image* nestedHost = ImageAt("NestedCanvas", root, {260, 260}, {-120, -380});
+    nestedHost->gameObject().AddComponent<Canvas>();
+    Image* nested = ImageAt("InNested", &nestedHost->transform(), {100, 100}, {30, 30});
+    nested->transform().localRotation = Quaternion::Euler(0, 0, -45);
+
+    std::set<Graphic*> everHit;
+    for (float y = 5; y < 1140; y += 15)
+        for (float x = 5; x < 540; x += 15) {
+            const std::vector<Graphic*> hits = UiRaycast::RaycastAll({x, y});
+            ASSERT_EQ(hits, HitOneByOne(*canvas, {x, y})) << "at " << x << ", " << y;
+            everHit.insert(hits.begin(), hits.end());
+        }
+    for (Graphic* g : std::initializer_list<Graphic*>{turned, corner->GetComponent<Image>(), column->GetComponent<Image>(),
+                                                       insidePass, underPlain, nestedHost, nested})
+        EXPECT_TRUE(everHit.count(g)) << g->gameObject().name << " is hit somewhere";
+    EXPECT_FALSE(everHit.count(passThrough) || everHit.count(alsoPassing) || everHit.count(flat));
 }
 
 TEST(UiClicks, APointerTapClicksTheButtonUnderItUnlessSomethingCoversIt) {
