@@ -109,6 +109,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& o) {
     cli.add_option("--bench-state", o.benchState, "What --bench-frames times: the chase, or the level's intro panel")
         ->check(CLI::IsMember({"chase", "intro"}))
         ->capture_default_str();
+    cli.add_flag("--bench-start", o.benchStart,
+                 "Start in a window as a player does and print a BENCH line with the seconds from the process's start "
+                 "to the first frame with content and to the title taking presses with its music playing, then exit");
     cli.add_option("--dump-scene", o.dumpScene,
                    "At the end of the run, write the active scene's object tree to FILE as JSON (each object's "
                    "path, active flag and component types)");

@@ -32,6 +32,7 @@ struct Options {
     int benchFrames = 0;     // > 0: time this many frames after a warm-up, print a BENCH line, exit
     bool benchProbe = false;           // --bench-frames also times a bare-GL probe of the same draws
     std::string benchState = "chase";  // what --bench-frames times: "chase" or "intro" (the level's panel)
+    bool benchStart = false;  // time a windowed start to the first content and a title that takes presses
     bool watch = false;      // with --scene: rebuild the level whenever its course file changes
     std::string checkLevel;  // a course file to check; the game does not start
 };

@@ -3,6 +3,7 @@
 #include "app/autoplay_pilot.h"
 #include "app/script_recorder.h"
 #include "app/frame_bench.h"
+#include "app/start_bench.h"
 #include "app/script_wiring.h"
 
 #include <epoxy/gl.h>
@@ -155,6 +156,12 @@ int Run(const Options& options) {
         if (o.scene.empty()) o.scene = FrameBench::kDefaultScene;
         if (!o.width && !o.height) o.width = FrameBench::kWidth, o.height = FrameBench::kHeight;
     }
+    std::unique_ptr<StartBench> startBench;
+    if (o.benchStart) {
+        if (o.headless) return Fail("--bench-start measures a windowed start: it cannot run --headless");
+        if (o.benchFrames > 0) return Fail("--bench-start and --bench-frames measure different things: give one");
+        startBench = std::make_unique<StartBench>();
+    }
     if (!o.dataDir.empty()) engine::Files::SetDataDirOverride(o.dataDir);
     // One game per data folder, taken before anything there is touched (even the log): two would
     // each write their own save and the last writer would drop the other's progress.
@@ -194,6 +201,7 @@ int Run(const Options& options) {
         std::string error;
         window = engine::Window::Open(wo, &error);
         if (!window) return Fail(error + " (run with --headless to play without a display)");
+        if (startBench) startBench->WindowOpened();
     } else if (!o.screenshot.empty()) {
         std::cerr << "flockchase: --screenshot needs a window; a headless run draws nothing\n";
     }
@@ -224,6 +232,7 @@ int Run(const Options& options) {
             });
             // Without its shaders every frame would be black: stop and say which file is bad.
             if (!engine::GlRenderer::Get().Prepare()) return Fail(engine::GlRenderer::Get().error());
+            if (startBench) startBench->RendererReady();
             if (o.benchFrames > 0)
                 bench = std::make_unique<FrameBench>(
                     o.benchFrames, o.benchState == "intro" ? BenchState::Intro : BenchState::Chase, !o.autoplay,
@@ -263,7 +272,7 @@ int Run(const Options& options) {
         if (o.watch) watch = std::make_unique<content::CourseWatch>(first);
 
         bool outroReported = false;
-        while (!Finished(o) && !(bench && bench->done())) {
+        while (!Finished(o) && !(bench && bench->done()) && !(startBench && startBench->done())) {
             if (bench) bench->BeginFrame();
             world.Step();
             if (watch) watch->Poll(engine::Time::unscaledTimeAsDouble);
@@ -288,13 +297,18 @@ int Run(const Options& options) {
             if (window) {
                 if (!o.screenshot.empty() && (Finished(o) || (bench && bench->lastFrame())))
                     window->RequestScreenshot(o.screenshot);
+                if (startBench) startBench->BeforePresent(window->drawableWidth(), window->drawableHeight());
                 window->Present();
+                if (startBench) startBench->AfterPresent();
             }
             if (bench) bench->EndFrame(engine::GlRenderer::Get().lastFrame());
         }
         if (bench) {
             bench->Print(o.scene);
             if (bench->failed()) status = 2;
+        } else if (startBench) {
+            startBench->Print();
+            if (startBench->failed()) status = 2;
         } else if (window) {
             RememberWindow(*window);
         }
