@@ -141,4 +141,16 @@ void ZorlanSingletonLoader::Awake() {
     instantiated = true;
 }
 
-void ZorlanBooter::Start() { ZorlanLevels::LoadNextLevel(Fade::Black); }
+void ZorlanBooter::Start() {
+    if (ZorlanLevels::IsLoading()) {
+        ZorlanLevels::LoadNextLevel(Fade::Black);
+        return;
+    }
+    ZorlanSingletons::main->screenFader->Uncover();
+    StartRoutine(ShowSplash());
+}
+
+engine::Routine ZorlanBooter::ShowSplash() {
+    co_await engine::WaitForSecondsRealtime(kSplashSeconds);
+    ZorlanLevels::LoadNextLevel(Fade::Black, kSplashPace);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // ZorlanSingletons: the persistent host's registry — one property per manager, found among the
 // host's descendants when it is created. Reached from anywhere as ZorlanSingletons::main.
+#include "levels/fade.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/class_wide.h"
 #include "platform/core/prefab.h"
@@ -72,8 +73,18 @@ public:
     void Awake() override;
 };
 
-// Starts the game: loads the boot scene's next level with a black fade.
+// Starts the game: loads the boot scene's next level with a black fade. At the start of a run the
+// boot scene is the splash: it shows from the first frame (the start-up cover is lifted), stays a
+// moment, and goes to the next level with a brisk black fade, so the title is soon ready. Reached
+// through a load (after the credits), the screen is already covered: the next level follows behind
+// the cover at the usual pace.
 class ZorlanBooter : public engine::Behaviour {
 public:
+    static constexpr float kSplashSeconds = 0.15f;  // unscaled
+    static constexpr FadePace kSplashPace{.delayFrames = 0, .seconds = 0.2f, .settleFrames = 2};
+
     void Start() override;
+
+private:
+    engine::Routine ShowSplash();
 };

@@ -12,7 +12,7 @@
 using engine::Debug;
 using engine::Time;
 
-void LevelLoader::LoadWithFade(ZorlanLevel* level, Fade fadeOption) {
+void LevelLoader::LoadWithFade(ZorlanLevel* level, Fade fadeOption, const FadePace& pace) {
     if (!level) {
         Debug::LogError("Cannot load an empty level");
         return;
@@ -28,12 +28,14 @@ void LevelLoader::LoadWithFade(ZorlanLevel* level, Fade fadeOption) {
             Debug::Log(fmt::format("Loading {} after {}", level->sceneName(), currentlyLoading->sceneName()));
             pending_ = level;
             pendingFade_ = fadeOption;
+            pendingPace_ = pace;
         }
         return;
     }
     StopAllRoutines();
     currentlyLoading = level;
     fade_ = fadeOption;
+    pace_ = pace;
     sceneRequested_ = false;
     pending_ = nullptr;
     StartRoutine(LoadRoutine());
@@ -42,6 +44,7 @@ void LevelLoader::LoadWithFade(ZorlanLevel* level, Fade fadeOption) {
 bool LevelLoader::TakePending() {
     if (!pending_) return false;
     currentlyLoading = pending_;
+    pace_ = pendingPace_;
     pending_ = nullptr;
     sceneRequested_ = false;
     return true;
@@ -57,7 +60,7 @@ engine::Routine LevelLoader::LoadRoutine() {
     for (;;) {
         const Fade fade = fade_;
         Debug::Log(fmt::format("Waiting for Fade: {} Time: {}", FadeName(fade), Time::time));
-        if (fade != Fade::None && !covered) co_await FadeRoutine(true, fade);
+        if (fade != Fade::None && !covered) co_await FadeRoutine(true, fade, pace_);
         ZorlanLevel* level = currentlyLoading;  // a request made during the fade took its place
         sceneRequested_ = true;
         Debug::Log(fmt::format("Finished Fade, Loading Scene:  Time: {}", Time::time));
@@ -69,7 +72,7 @@ engine::Routine LevelLoader::LoadRoutine() {
             // load, uncover the screen and stay where we are (or go on to what was asked since).
             Debug::LogError("Cannot load " + level->sceneName() + ": the scene is not in the build; staying in " +
                             engine::SceneManager::GetActiveScene().name());
-            if (fade != Fade::None) co_await FadeRoutine(false, fade);
+            if (fade != Fade::None) co_await FadeRoutine(false, fade, pace_);
             if (TakePending()) {
                 fade_ = pendingFade_;
                 covered = false;
@@ -87,7 +90,7 @@ engine::Routine LevelLoader::LoadRoutine() {
         co_await engine::NextFrame();
         if (fade != Fade::None) {
             const int loadedFrame = Time::frameCount;
-            while (!pending_ && Time::frameCount - loadedFrame < kFramesBeforeFadeIn) co_await engine::NextFrame();
+            while (!pending_ && Time::frameCount - loadedFrame < pace_.settleFrames) co_await engine::NextFrame();
         }
         // The next scene asked for while this one came in: the screen is still covered, so go on
         // behind it in the colour that covers it.
@@ -96,7 +99,7 @@ engine::Routine LevelLoader::LoadRoutine() {
             fade_ = covered ? fade : pendingFade_;
             continue;
         }
-        if (fade != Fade::None) co_await FadeRoutine(false, fade);
+        if (fade != Fade::None) co_await FadeRoutine(false, fade, pace_);
         if (TakePending()) {
             fade_ = pendingFade_;
             covered = false;
@@ -108,16 +111,16 @@ engine::Routine LevelLoader::LoadRoutine() {
     }
 }
 
-engine::Routine LevelLoader::FadeRoutine(bool fadeIn, Fade fade) {
+engine::Routine LevelLoader::FadeRoutine(bool fadeIn, Fade fade, FadePace pace) {
     auto done = std::make_shared<bool>(false);  // the callback may outlive this routine
     ScreenFader& fader = *ZorlanSingletons::main->screenFader;
     fader._onFadeFinished.push_back([done] { *done = true; });
     if (fadeIn) {
-        if (fade == Fade::Black) fader.FadeToBlack();
-        else fader.FadeToWhite();
+        if (fade == Fade::Black) fader.FadeToBlack(pace);
+        else fader.FadeToWhite(pace);
     } else {
-        if (fade == Fade::Black) fader.FadeFromBlack();
-        else fader.FadeFromWhite();
+        if (fade == Fade::Black) fader.FadeFromBlack(pace);
+        else fader.FadeFromWhite(pace);
     }
     while (!*done) co_await engine::NextFrame();
 }

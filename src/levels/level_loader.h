@@ -23,22 +23,22 @@ public:
     bool loading() const { return currentlyLoading != nullptr; }
     const ZorlanLevel* current() const { return currentlyLoading; }
 
-    void LoadWithFade(ZorlanLevel* level, Fade fadeOption);
+    void LoadWithFade(ZorlanLevel* level, Fade fadeOption, const FadePace& pace = {});
     void LoadNoFade(ZorlanLevel* level) { LoadWithFade(level, Fade::None); }
     // The engine's asynchronous single-mode load of the level's scene (nullptr if the scene is unknown).
     std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(const ZorlanLevel& level);
 
-    static constexpr int kFramesBeforeFadeIn = 30;
-
 private:
     engine::Routine LoadRoutine();
-    engine::Routine FadeRoutine(bool fadeIn, Fade fade);
+    engine::Routine FadeRoutine(bool fadeIn, Fade fade, FadePace pace);
     // Takes the waiting request as the load to run; false when none waits.
     bool TakePending();
     // Descriptors are assets: they live for the run.
     ZorlanLevel* currentlyLoading = nullptr;
     Fade fade_ = Fade::None;
+    FadePace pace_;
     bool sceneRequested_ = false;  // past this point a new request waits instead of replacing
     ZorlanLevel* pending_ = nullptr;
     Fade pendingFade_ = Fade::None;
+    FadePace pendingPace_;
 };

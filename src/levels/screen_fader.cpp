@@ -5,26 +5,26 @@
 
 using engine::Time;
 
-void ScreenFader::FadeToBlack() { Begin(0, 1, _blackFadeOutGroup); }
-void ScreenFader::FadeToWhite() { Begin(0, 1, _whiteFadeInGroup); }
-void ScreenFader::FadeFromBlack() { Begin(1, 0, _blackFadeOutGroup); }
-void ScreenFader::FadeFromWhite() { Begin(1, 0, _whiteFadeInGroup); }
+void ScreenFader::FadeToBlack(const FadePace& pace) { Begin(0, 1, _blackFadeOutGroup, pace); }
+void ScreenFader::FadeToWhite(const FadePace& pace) { Begin(0, 1, _whiteFadeInGroup, pace); }
+void ScreenFader::FadeFromBlack(const FadePace& pace) { Begin(1, 0, _blackFadeOutGroup, pace); }
+void ScreenFader::FadeFromWhite(const FadePace& pace) { Begin(1, 0, _whiteFadeInGroup, pace); }
 
-void ScreenFader::Begin(float from, float to, engine::Ref<engine::CanvasGroup> group) {
+void ScreenFader::Begin(float from, float to, engine::Ref<engine::CanvasGroup> group, const FadePace& pace) {
     fading_ = false;
     StopAllRoutines();
-    StartRoutine(FadeRoutine(from, to, group));
+    StartRoutine(FadeRoutine(from, to, group, pace));
 }
 
-engine::Routine ScreenFader::FadeRoutine(float from, float to, engine::Ref<engine::CanvasGroup> group) {
+engine::Routine ScreenFader::FadeRoutine(float from, float to, engine::Ref<engine::CanvasGroup> group, FadePace pace) {
     const int start = Time::frameCount;
-    while (Time::frameCount - start < kDelayFrames) co_await engine::NextFrame();
+    while (Time::frameCount - start < pace.delayFrames) co_await engine::NextFrame();
     fading_ = true;
     float t = 0;
     group->alpha = from;
-    while (t < kFadeTime) {
+    while (t < pace.seconds) {
         t += Time::unscaledDeltaTime;
-        group->alpha = engine::Mathf::SmoothStep(from, to, t / kFadeTime);
+        group->alpha = engine::Mathf::SmoothStep(from, to, t / pace.seconds);
         co_await engine::NextFrame();
     }
     group->alpha = to;
@@ -35,11 +35,19 @@ engine::Routine ScreenFader::FadeRoutine(float from, float to, engine::Ref<engin
 }
 
 void ScreenFader::Start() {
+    if (uncovered_) return;
     _blackFadeOutGroup->alpha = 1;
     StartRoutine(StartupFade());
 }
 
+void ScreenFader::Uncover() {
+    uncovered_ = true;
+    fading_ = false;
+    StopAllRoutines();
+    _blackFadeOutGroup->alpha = 0;
+}
+
 engine::Routine ScreenFader::StartupFade() {
     co_await engine::WaitForSeconds(0.5f);
-    Begin(1, 0, _blackFadeOutGroup);
+    Begin(1, 0, _blackFadeOutGroup, FadePace{});
 }

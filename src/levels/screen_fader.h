@@ -1,9 +1,12 @@
 #pragma once
 // ScreenFader: the full-screen black and white fades. Each fade waits 15 frames, then eases the
-// group's alpha over 0.75 s of unscaled time (so pausing does not slow it).
+// group's alpha over 0.75 s of unscaled time (so pausing does not slow it); a load may ask for
+// another pace. The run starts behind the black cover, which fades away after 0.5 s, unless the
+// first scene is a picture of its own and uncovers the screen at once.
 #include <functional>
 #include <vector>
 
+#include "levels/fade.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/ui/canvas_group.h"
@@ -17,19 +20,19 @@ public:
 
     bool fading() const { return fading_; }
 
-    void FadeToBlack();
-    void FadeToWhite();
-    void FadeFromBlack();
-    void FadeFromWhite();
+    void FadeToBlack(const FadePace& pace = {});
+    void FadeToWhite(const FadePace& pace = {});
+    void FadeFromBlack(const FadePace& pace = {});
+    void FadeFromWhite(const FadePace& pace = {});
+    // Clears the start-up cover now and for good: the first frame shows the scene.
+    void Uncover();
 
     void Start() override;
 
-    static constexpr int kDelayFrames = 15;
-    static constexpr float kFadeTime = 0.75f;
-
 private:
-    void Begin(float from, float to, engine::Ref<engine::CanvasGroup> group);
-    engine::Routine FadeRoutine(float from, float to, engine::Ref<engine::CanvasGroup> group);
+    void Begin(float from, float to, engine::Ref<engine::CanvasGroup> group, const FadePace& pace);
+    engine::Routine FadeRoutine(float from, float to, engine::Ref<engine::CanvasGroup> group, FadePace pace);
     engine::Routine StartupFade();
     bool fading_ = false;
+    bool uncovered_ = false;
 };

@@ -32,16 +32,16 @@ bool ZorlanLevels::IsLoading() { return ZorlanSingletons::main->levelLoader->loa
 
 void ZorlanLevels::LoadNoFade(ZorlanLevel* level) { ZorlanSingletons::main->levelLoader->LoadWithFade(level, Fade::None); }
 
-void ZorlanLevels::LoadWithFade(ZorlanLevel* level, Fade fade) {
+void ZorlanLevels::LoadWithFade(ZorlanLevel* level, Fade fade, const FadePace& pace) {
     auto& registry = *ZorlanSingletons::main.get();
-    registry.levelLoader->LoadWithFade(level, fade);
+    registry.levelLoader->LoadWithFade(level, fade, pace);
     if (level && level->type == ZorlanLevel::Type::Level) SetLastGameplayLevel(*level);
     registry.saveMan->SaveToDisk();
 }
 
-void ZorlanLevels::LoadNextLevel(Fade fade) {
+void ZorlanLevels::LoadNextLevel(Fade fade, const FadePace& pace) {
     ZorlanLevel* current = GetCurrent();
-    if (current && current->next) LoadWithFade(current->next, fade);
+    if (current && current->next) LoadWithFade(current->next, fade, pace);
 }
 
 void ZorlanLevels::LoadLastLevel(Fade fade) {

@@ -32,7 +32,7 @@ public:
     static bool IsLoading();
 
     static void LoadNoFade(ZorlanLevel* level);
-    static void LoadWithFade(ZorlanLevel* level, Fade fade = Fade::Black);
-    static void LoadNextLevel(Fade fade = Fade::Black);
+    static void LoadWithFade(ZorlanLevel* level, Fade fade = Fade::Black, const FadePace& pace = {});
+    static void LoadNextLevel(Fade fade = Fade::Black, const FadePace& pace = {});
     static void LoadLastLevel(Fade fade = Fade::Black);
 };

@@ -128,3 +128,62 @@ TEST(LevelLoader, ASceneMissingFromTheBuildUncoversTheScreenAndStays) {
     EXPECT_FLOAT_EQ(BlackAlpha(), 0);
     EXPECT_TRUE(g.log().Contains("Cannot load Nowhere: the scene is not in the build"));
 }
+
+namespace {
+struct FaderFrame {
+    std::string scene;
+    float black;
+};
+// Steps until the title is in and no load runs, noting each frame's scene and black cover.
+std::vector<FaderFrame> RecordUntilTitle(testkit::GameWorld& g) {
+    std::vector<FaderFrame> frames;
+    while (!(g.activeScene() == "___TITLE" && !ZorlanLevels::IsLoading()) && frames.size() < 1000) {
+        g.Frames(1);
+        frames.push_back({g.activeScene(), BlackAlpha()});
+    }
+    return frames;
+}
+}  // namespace
+
+TEST(LevelLoader, TheBootShowsTheSplashAtOnceThenFadesThroughBlackToTheTitle) {
+    testkit::GameWorld g;
+    ASSERT_TRUE(g.Start());
+    const std::vector<FaderFrame> frames = RecordUntilTitle(g);
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front().scene, "____SPLASH");
+    EXPECT_EQ(frames.front().black, 0) << "the first frame shows the splash uncovered";
+    size_t i = 0, shown = 0;
+    for (; i < frames.size() && frames[i].scene == "____SPLASH"; ++i) {
+        if (frames[i].black == 0) ++shown;
+        if (i > 0) {
+            EXPECT_GE(frames[i].black, frames[i - 1].black) << "the splash only darkens, frame " << i;
+        }
+    }
+    EXPECT_GE(shown, 5u) << "the splash stays a moment before it fades";
+    ASSERT_LT(i, frames.size()) << "the title never came";
+    EXPECT_EQ(frames[i - 1].black, 1) << "the scene changes behind a covered screen";
+    for (size_t k = i; k < frames.size(); ++k) {
+        EXPECT_EQ(frames[k].scene, "___TITLE");
+        if (k > i) {
+            EXPECT_LE(frames[k].black, frames[k - 1].black) << "the title only brightens, frame " << k;
+        }
+    }
+    EXPECT_EQ(frames.back().black, 0);
+    // The boot's brisk pace: at 60 frames a second the title takes presses within a second.
+    EXPECT_LT(frames.size(), 60u);
+}
+
+TEST(LevelLoader, TheSplashReachedThroughALoadStaysCoveredOnTheWayToTheTitle) {
+    testkit::GameWorld g;
+    BootToTitle(g);
+    ZorlanLevels::LoadWithFade(ZorlanLevels::Splash(), Fade::Black);
+    const std::vector<FaderFrame> frames = RecordUntilTitle(g);
+    int splashFrames = 0;
+    for (const FaderFrame& f : frames)
+        if (f.scene == "____SPLASH") {
+            ++splashFrames;
+            EXPECT_EQ(f.black, 1) << "the splash is passed behind the cover";
+        }
+    EXPECT_GT(splashFrames, 0);
+    EXPECT_EQ(frames.back().black, 0);
+}

@@ -75,12 +75,6 @@ const std::map<std::string, engine::SceneBuilder>& MenuSceneBuilders() {
     return builders;
 }
 
-void BuildSplashScene(engine::Scene) {
-    AddSceneBasics();
-    AddMainCamera({0, 2, -10}, {0, 2, 0});
-    engine::GameObject::Create("Booter")->AddComponent<ZorlanBooter>();
-}
-
 void BuildPlaceholderScene(engine::Scene) {
     AddSceneBasics();
     AddMainCamera({0, 3, -12}, {0, 2, 0});
