@@ -1,4 +1,5 @@
 #include "platform/gl/gpu_cache.h"
+#include "platform/gl/mipmaps.h"
 
 #include <epoxy/gl.h>
 
@@ -136,10 +137,13 @@ unsigned GpuCache::UiTexture(const Texture2D& texture) {
         g.version = texture.version();
         glBindTexture(GL_TEXTURE_2D, g.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.GetPixels32().data());
         const bool point = texture.filterMode == FilterMode::Point;
-        if (!point) glGenerateMipmap(GL_TEXTURE_2D);
+        if (point) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture.GetPixels32().data());
+        } else {
+            UploadWithMipmaps({texture.width(), texture.height(), texture.GetPixels32()});
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
