@@ -1,8 +1,10 @@
 #include "content/icons/icons.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "content/icons/bird_icon.h"
@@ -17,6 +19,7 @@ namespace content::icons {
 namespace {
 
 constexpr int kColumns = 8;
+constexpr size_t kMaxPainters = 8;
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -46,18 +49,30 @@ void RegisterIcons() {
     const int rows = (static_cast<int>(entries.size()) + kColumns - 1) / kColumns;
     const int width = kColumns * kIconSize, height = std::max(1, rows) * kIconSize;
     std::vector<engine::Color32> pixels(static_cast<size_t>(width) * height, engine::Color32{255, 255, 255, 0});
-    Painter painter(kIconSize);
     std::vector<engine::Rect> cells;
     for (size_t i = 0; i < entries.size(); ++i) {
-        painter.Clear();
-        if (const BirdData* b = entries[i].bird)
-            PaintBird(painter, birds::ShapeFor(b->model), {b->bodyColor, b->wingColor, b->accentColor});
-        else
-            PaintMenuIcon(painter, entries[i].name);
         const int x = static_cast<int>(i % kColumns) * kIconSize, y = static_cast<int>(i / kColumns) * kIconSize;
-        painter.CopyTo(pixels, width, x, y);
         cells.push_back({float(x), float(y), float(kIconSize), float(kIconSize)});
     }
+    // Painting is most of a World's start-up work before its first frame: the icons are painted on
+    // several threads at once, each into its own cell of the atlas.
+    std::atomic<size_t> next{0};
+    auto paint = [&] {
+        Painter painter(kIconSize);
+        for (size_t i = next++; i < entries.size(); i = next++) {
+            painter.Clear();
+            if (const BirdData* b = entries[i].bird)
+                PaintBird(painter, birds::ShapeFor(b->model), {b->bodyColor, b->wingColor, b->accentColor});
+            else
+                PaintMenuIcon(painter, entries[i].name);
+            painter.CopyTo(pixels, width, static_cast<int>(cells[i].x), static_cast<int>(cells[i].y));
+        }
+    };
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxPainters);
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < std::min(threads, entries.size()); ++t) helpers.emplace_back(paint);
+    paint();
+    for (std::thread& t : helpers) t.join();
     auto* atlas = assets.Create<engine::Texture2D>(kAtlasName, width, height);
     atlas->wrapMode = engine::TextureWrapMode::Clamp;
     atlas->filterMode = engine::FilterMode::Trilinear;
