@@ -126,7 +126,7 @@ bool SceneRenderer::EnsureResources() {
               p.unlitOneSided.Load("standard", "standard", {"UNLIT", "ONE_SIDED"}, &why) &&
               p.tunnel.Load("tunnel", "tunnel", {}, &why) && p.sky.Load("fullscreen", "sky", {"FAR_PLANE"}, &why) &&
               p.dof.Load("fullscreen", "depth_of_field", {}, &why) && p.sprite.Load("sprite", "sprite", {}, &why) &&
-              p.particle.Load("sprite", "sprite", {"SOFT_DISC"}, &why) && p.ui.Load("ui", "ui", {}, &why);
+              p.particle.Load("sprite", "sprite", {"SOFT_DISC"}, &why);
     if (!ok) {
         error = "renderer shaders: " + why;
         Debug::LogError(error);

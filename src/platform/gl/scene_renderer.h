@@ -1,6 +1,7 @@
 #pragma once
 // SceneRenderer: the passes of one GlRenderer frame and the GL objects they keep between frames.
 // Internal to engine_gl; GlRenderer is the public face.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -87,6 +88,9 @@ private:
     void SetCameraUniforms(GlProgram& p, const Camera& camera, const FogPassSettings* fog);
     Matrix4x4 FrustumRays(const Camera& camera) const;
     void FlushUi();
+    // Starts a new UI batch unless the open one already draws `kind` (and reads `texture`, when
+    // the kind reads one: 0 for shapes).
+    void UiBatch(int kind, unsigned texture = 0);
     // Records a draw of the frame into `capture` (see BareGlProbe).
     void CaptureMesh(const Draw& d, const Matrix4x4& model, bool mirrored);
     void CaptureBatch(const float* data, size_t vertices, size_t stride, bool screen, bool blend, bool depthTest);
@@ -135,6 +139,9 @@ private:
     std::vector<SpriteVertex> sprites_;
     std::vector<UiVertex> ui_;
     unsigned uiTexture_ = 0;
+    int uiKind_ = 0;                                 // the shape kind of the open UI batch
+    const GlProgram* uiProgram_ = nullptr;           // the UI program in use this frame
+    unsigned uiPrepared_ = 0;                        // bit per kind: screen size and atlas set this frame
     const class GameObject* focusObject_ = nullptr;  // the control the focus ring goes around, this frame
     std::vector<Vector3> trailPoints_;
     std::vector<float> lineWidths_;
@@ -144,14 +151,17 @@ private:
 
 // The shader programs of a frame (shared by the scene and UI passes).
 struct SceneRenderer::Programs {
-    GlProgram lit, unlit, tunnel, sky, dof, sprite, particle, ui;
-    GlProgram litOneSided, unlitOneSided;  // for back-face culled meshes
-    // Variants built when first used, by a key of their keywords: the full-screen fog and the
-    // forward-fogged lit, unlit and sky shaders.
+    static constexpr int kUiKinds = 8;  // the shape kinds of ui.frag
     struct Variant {
         GlProgram program;
         bool tried = false;
     };
+    GlProgram lit, unlit, tunnel, sky, dof, sprite, particle;
+    // By shape kind, each built when first drawn (most screens show only a few kinds).
+    std::array<Variant, kUiKinds> ui;
+    GlProgram litOneSided, unlitOneSided;  // for back-face culled meshes
+    // Variants built when first used, by a key of their keywords: the full-screen fog and the
+    // forward-fogged lit, unlit and sky shaders.
     std::unordered_map<int, Variant> fog, forwardFog;
 };
 

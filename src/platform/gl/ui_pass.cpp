@@ -1,13 +1,14 @@
 // The UI pass of SceneRenderer: every root canvas in sorting order, its tree depth-first (parents
 // under children, earlier siblings under later ones), images as shapes or textured sprites and
-// text as glyph quads. Quads batch into one draw until the texture changes (font faces, sprite
-// atlases); plain shapes draw with whatever texture is bound.
+// text as glyph quads. Quads batch into one draw until the shape kind (each has its own program)
+// or, for glyphs and sprites, the texture changes (font faces, sprite atlases).
 #include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -36,10 +37,6 @@ constexpr float kGlyph = 5, kSprite = 6, kRing = 7;
 void SceneRenderer::DrawUi() {
     const std::vector<Canvas*>& roots = CanvasRegistry::Get().Roots();
     if (roots.empty()) return;
-    GlProgram& p = programs_->ui;  // defined in scene_renderer.cpp
-    p.Use();
-    glUniform2f(p.Uniform("uScreenSize"), float(std::max(1, Screen::width())), float(std::max(1, Screen::height())));
-    glUniform1i(p.Uniform("uAtlas"), 0);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
@@ -47,6 +44,9 @@ void SceneRenderer::DrawUi() {
     glBindVertexArray(uiVao_);
     ui_.clear();
     uiTexture_ = font_.loaded() ? font_.texture(false) : 0;
+    uiKind_ = 0;
+    uiProgram_ = nullptr;
+    uiPrepared_ = 0;
     focusObject_ = nullptr;
     if (const UiNavigation* nav = UiNavigation::Find(); nav && nav->showFocus() && nav->focused())
         focusObject_ = &nav->focused()->gameObject();
@@ -116,6 +116,7 @@ void SceneRenderer::AddFocusRing(const Selectable& control) {
     const UiVertex b{x1, y0, 1, 0, c.r, c.g, c.b, c.a, kRing, w, h, radius, thickness};
     const UiVertex d{x1, y1, 1, 1, c.r, c.g, c.b, c.a, kRing, w, h, radius, thickness};
     const UiVertex e{x0, y1, 0, 1, c.r, c.g, c.b, c.a, kRing, w, h, radius, thickness};
+    UiBatch(int(kRing));
     ui_.insert(ui_.end(), {a, b, d, a, d, e});
 }
 
@@ -128,8 +129,38 @@ void SceneRenderer::UiQuad(float x0, float y0, float x1, float y1, float u0, flo
     ui_.insert(ui_.end(), {a, b, d, a, d, e});
 }
 
+void SceneRenderer::UiBatch(int kind, unsigned texture) {
+    if (kind == uiKind_ && (texture == 0 || texture == uiTexture_)) return;
+    FlushUi();
+    uiKind_ = kind;
+    if (texture) uiTexture_ = texture;
+}
+
 void SceneRenderer::FlushUi() {
     if (ui_.empty()) return;
+    const int kind = std::clamp(uiKind_, 0, Programs::kUiKinds - 1);
+    Programs::Variant& v = programs_->ui[kind];  // defined in scene_renderer.cpp
+    if (!v.tried) {
+        v.tried = true;
+        std::string why;
+        if (!v.program.Load("ui", "ui", {"UI_KIND " + std::to_string(kind)}, &why))
+            Debug::LogError("UI shader: " + why + " (these shapes will not be drawn)");
+    }
+    if (!v.program.valid()) {
+        ui_.clear();
+        return;
+    }
+    GlProgram& p = v.program;
+    if (&p != uiProgram_) {
+        p.Use();
+        uiProgram_ = &p;
+    }
+    if (!(uiPrepared_ & (1u << kind))) {
+        uiPrepared_ |= 1u << kind;
+        const float w = float(std::max(1, Screen::width())), h = float(std::max(1, Screen::height()));
+        glUniform2f(p.Uniform("uScreenSize"), w, h);
+        glUniform1i(p.Uniform("uAtlas"), 0);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, uiTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
@@ -203,13 +234,7 @@ void SceneRenderer::AddImage(const Image& image, float groupAlpha, const Canvas&
             hi = lo + (hi - lo) * fill;
         }
     }
-    if (sprite) {
-        const unsigned tex = cache_.UiTexture(*sprite->texture);
-        if (tex != uiTexture_) {
-            FlushUi();
-            uiTexture_ = tex;
-        }
-    }
+    UiBatch(int(kind), sprite ? cache_.UiTexture(*sprite->texture) : 0);
     // Shapes read 0..1 across the whole rect; sprites their texture rect across the fitted part.
     Color end = image.gradientEnd;
     end.a *= groupAlpha;
@@ -257,11 +282,7 @@ void SceneRenderer::AddText(const Text& text, float groupAlpha, const Canvas& ca
                 float pen = start + g.x;
                 if (!font_.Glyph(g.codePoint, g.bold, px, pen, q)) continue;
                 // Bold glyphs live in the second atlas: flush when the texture changes.
-                const unsigned tex = font_.texture(g.bold);
-                if (tex != uiTexture_) {
-                    FlushUi();
-                    uiTexture_ = tex;
-                }
+                UiBatch(int(kGlyph), font_.texture(g.bold));
                 UiQuad(q.x0, baseline + q.y0, q.x1, baseline + q.y1, q.u0, q.v0, q.u1, q.v1, color, kGlyph, 0, 0, 0);
             }
             baseline -= lineHeight;

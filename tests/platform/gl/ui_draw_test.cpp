@@ -201,6 +201,33 @@ TEST_F(UiDraw, TurnedRectTurnsItsShape) {
     EXPECT_GT(left, right) << "turned half round, it points left";
 }
 
+// Each shape kind draws with its own program: a run of mixed kinds must keep its order (a later
+// sibling covers an earlier one, whatever their kinds) and each quad its own outline.
+TEST_F(UiDraw, MixedShapesKeepTheirOutlinesAndTheirOrder) {
+    MakeImage("Backdrop", {0, 0}, {float(W), float(H)}, Color::gray, "");
+    struct Cell {
+        engine::Image::Shape shape;
+        Vector2 centre;
+        bool cornerFilled;  // a pixel just inside the rect's corner
+    };
+    const Cell cells[] = {{engine::Image::Shape::Solid, {-50, 50}, true},
+                          {engine::Image::Shape::Rounded, {50, 50}, false},
+                          {engine::Image::Shape::Circle, {-50, -50}, false},
+                          {engine::Image::Shape::Star, {50, -50}, false}};
+    for (const Cell& c : cells) {
+        MakeImage("Shape", c.centre, {80, 80}, Color::red, "", c.shape)->cornerRadius = 20;
+        MakeImage("Dot", c.centre, {16, 16}, Color::blue, "");
+    }
+    Frame();
+    for (const Cell& c : cells) {
+        const int x = W / 2 + int(c.centre.x), y = H / 2 + int(c.centre.y);
+        SCOPED_TRACE("shape " + std::to_string(int(c.shape)));
+        EXPECT_TRUE(Near(At(x, y), Color::blue)) << "the dot drawn after the shape covers it";
+        EXPECT_TRUE(Near(At(x, y + 14), Color::red)) << "the shape around the dot";
+        EXPECT_TRUE(Near(At(x - 38, y - 38), c.cornerFilled ? Color::red : Color::gray)) << "the corner";
+    }
+}
+
 // ---- The game's icons ----------------------------------------------------------------------------
 
 BirdData* AddKind(testkit::TestWorld& t, const char* id, const char* model, Color body, Color wing, Color accent) {
