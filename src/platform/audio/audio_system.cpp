@@ -181,9 +181,8 @@ void AudioSystem::Update(double seconds) {
     EnsureOpen();
     CheckOutputLost();
     StepFade(std::max(0.0, seconds));
-    constexpr double kBufferSweepSeconds = 2;
-    if ((sinceBufferSweep_ += std::max(0.0, seconds)) >= kBufferSweepSeconds) {
-        sinceBufferSweep_ = 0;
+    if (sourcesReleased_) {
+        sourcesReleased_ = false;
         ReleaseIdleBuffers();
     }
     frameRemainder_ += std::max(0.0, seconds) * backend_->sampleRate();
@@ -270,6 +269,7 @@ void AudioSystem::ReleaseSource(unsigned int source) {
     alSourcei(source, AL_BUFFER, 0);
     lowPass_.Apply(source, 1);
     freeSources_.push_back(source);
+    sourcesReleased_ = true;  // a long clip may be on no source now
 }
 
 unsigned int AudioSystem::BufferFor(const AudioClip& clip) {
@@ -302,7 +302,7 @@ void AudioSystem::ReleaseIdleBuffers() {
     std::erase_if(buffers_, [&](const ClipBuffer& b) {
         if (b.bytes < kLongClipBytes) return false;
         for (const Voice* voice : voices_)
-            if (voice->Holds(b.clip)) return false;
+            if (voice->OnSource(b.clip)) return false;
         alGetError();
         alDeleteBuffers(1, &b.id);
         if (alGetError() != AL_NO_ERROR) return false;  // still on a source after all

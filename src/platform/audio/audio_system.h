@@ -91,8 +91,9 @@ public:
     unsigned int AcquireSource();
     void ReleaseSource(unsigned int source);
     unsigned int BufferFor(const AudioClip& clip);
-    // Deletes the AL buffers of long clips (music, ambiences) that no voice plays or holds queued,
-    // so the mixer keeps a copy only of what sounds now; a clip played again gets a new buffer.
+    // Deletes the AL buffers of long clips (music, ambiences) that are on no voice's AL source
+    // (stopped, or parked in silence), so the mixer keeps a copy only of what sounds now; a clip
+    // played again gets a new buffer.
     void ReleaseIdleBuffers();
     // Bytes of samples the output holds in its buffers now.
     size_t bufferedBytes() const;
@@ -141,7 +142,7 @@ private:
         size_t bytes;  // as loaded: the clip may have let go of its samples since
     };
     std::vector<ClipBuffer> buffers_;
-    double sinceBufferSweep_ = 0;
+    bool sourcesReleased_ = false;
     bool warnedNoSources_ = false;
     uint64_t startSerial_ = 0;
 

@@ -69,6 +69,12 @@ void Voice::Enqueue(const AudioClip* next) {
 
 bool Voice::Holds(const AudioClip* clip) const { return std::find(queue_.begin(), queue_.end(), clip) != queue_.end(); }
 
+bool Voice::OnSource(const AudioClip* clip) const {
+    if (!source_) return false;
+    const auto end = queue_.begin() + std::min<std::ptrdiff_t>(alQueued_, static_cast<std::ptrdiff_t>(queue_.size()));
+    return std::find(queue_.begin(), end, clip) != end;
+}
+
 void Voice::Stop() {
     ReleaseSource();
     queue_.clear();
@@ -76,6 +82,8 @@ void Voice::Stop() {
     state_ = State::Stopped;
     held_ = false;
     simTime_ = 0;
+    silentFor_ = 0;
+    parked_ = false;
 }
 
 void Voice::Pause() {
@@ -271,6 +279,17 @@ void Voice::Sync(const ListenerPose& listener, bool listenerPaused) {
     Apply(listener);
 
     const bool hold = listenerPaused && !ignoreListenerPause;
+    if (!source_ && parked_ && state_ == State::Playing && appliedGain_ >= kSilentGain && !queue_.empty()) {
+        // Heard again: back on a source where it has got to.
+        parked_ = false;
+        silentFor_ = 0;
+        const float at = std::clamp(static_cast<float>(simTime_), 0.f, queue_.front()->length());
+        source_ = system_.AcquireSource();
+        if (source_) {
+            StartSource(at);  // applies the settings and the listener's pause
+            return;
+        }
+    }
     if (!source_) {
         held_ = hold;
         return;
@@ -284,6 +303,11 @@ void Voice::Sync(const ListenerPose& listener, bool listenerPaused) {
 
 void Voice::Advance(double seconds, bool listenerPaused) {
     if (source_ && state_ != State::Stopped) lastTime_ = time();
+    if (source_ && state_ == State::Playing && !held_ && appliedGain_ < kSilentGain) {
+        if ((silentFor_ += seconds) >= kParkAfterSilentSeconds) Park();
+        return;
+    }
+    silentFor_ = 0;
     if (source_ || state_ != State::Playing || (listenerPaused && !ignoreListenerPause)) return;
     simTime_ += seconds * EffectivePitch();
     while (!queue_.empty()) {
@@ -297,6 +321,16 @@ void Voice::Advance(double seconds, bool listenerPaused) {
     }
     state_ = State::Stopped;
     simTime_ = 0;
+}
+
+void Voice::Park() {
+    Collect();  // the sounding clip at the front
+    if (!source_ || state_ != State::Playing) return;
+    simTime_ = time();
+    lastTime_ = static_cast<float>(simTime_);
+    ReleaseSource();
+    parked_ = true;
+    silentFor_ = 0;
 }
 
 // ---------------------------------------------------------------- a new output

@@ -6,7 +6,10 @@
 // fields) reach the mixer when the audio system syncs its voices at the end of the frame, just
 // before it mixes. A voice takes an AL source from the system's pool when it starts and gives it
 // back when it stops or finishes; without one (running silently, or every source in use) it still
-// keeps time, finishes and loops as if it were heard.
+// keeps time, finishes and loops as if it were heard. A playing voice that stays silent (its level
+// under kSilentGain) for kParkAfterSilentSeconds parks: it gives its source back, so the
+// output can let go of its clip's buffer, keeps time, and takes a source again at its place at
+// the first sync that would make it heard (a faded-out ambience that fades back in).
 //
 // A voice must not outlive its AudioSystem: a service that owns voices asks for the AudioSystem in
 // its constructor, so the system is made before it and ends after it.
@@ -81,6 +84,13 @@ public:
     int queued() const;
     // Whether `clip` is sounding or queued here.
     bool Holds(const AudioClip* clip) const;
+    // Whether `clip` is on this voice's AL source (sounding or queued there).
+    bool OnSource(const AudioClip* clip) const;
+    // Playing, silent for a while, and without its AL source until it is heard again.
+    bool parked() const { return parked_; }
+    static constexpr double kParkAfterSilentSeconds = 0.5;
+    // -100 dB: under a third of the least step of 16-bit output, for a clip at full scale.
+    static constexpr float kSilentGain = 1e-5f;
     // Position in the sounding clip, in seconds.
     float time() const;
     void SetTime(float seconds);
@@ -107,6 +117,7 @@ private:
     void StartSource(float startTime);
     void QueueMatching();
     void ReleaseSource();
+    void Park();
     int ProcessedBuffers() const;
     float EffectivePitch() const;
     void Apply(const ListenerPose& listener);  // settings onto the AL source
@@ -124,6 +135,8 @@ private:
     float appliedGainHF_ = 1;             // the low-pass on the source now
     float lastTime_ = 0;                  // place in the front clip after the last mix (or as set)
     bool detachedWithSource_ = false;
+    double silentFor_ = 0;                // seconds playing on a source at no level
+    bool parked_ = false;                 // gave its source back for silence
 };
 
 }  // namespace engine

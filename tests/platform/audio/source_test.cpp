@@ -201,3 +201,32 @@ TEST_F(AudioSourceTest, ALongClipNobodyPlaysGivesItsBufferBackAndPlaysAgainWhenA
     t.Frames(2);
     EXPECT_NEAR(Level(), heard, 0.01f) << "a new buffer, the same sound";
 }
+
+TEST_F(AudioSourceTest, ASilentLongClipLetsGoOfItsBufferAndIsHeardAgainWhereItHasGotTo) {
+    AudioClip* ambience = Tone("ambience", 8, 0.5f);  // 1.5 MB of samples: a long clip
+    const size_t bytes = ambience->data().size() * sizeof(float);
+    source->clip = ambience;
+    source->loop = true;
+    source->Play();
+    t.Frames(2);
+    const float heard = Level();
+    ASSERT_GT(heard, 0.1f);
+    const size_t withAmbience = audio.bufferedBytes();
+    ASSERT_GE(withAmbience, bytes);
+
+    source->volume = 0;  // faded out, still playing
+    t.Frames(12);        // a short silence keeps the buffer
+    EXPECT_EQ(audio.bufferedBytes(), withAmbience);
+    t.Seconds(1);
+    EXPECT_EQ(audio.bufferedBytes(), withAmbience - bytes) << "silent for long: the buffer goes";
+    EXPECT_TRUE(source->isPlaying());
+    const float silentAt = source->time();
+    t.Seconds(1);
+    EXPECT_NEAR(source->time(), silentAt + 1, 0.02f) << "it keeps time while silent";
+
+    source->volume = 1;
+    t.Frames(1);
+    EXPECT_NEAR(source->time(), silentAt + 1 + 1 / 60.f, 0.02f) << "heard again where it has got to, not from the start";
+    EXPECT_NEAR(Level(), heard, 0.01f);
+    EXPECT_EQ(audio.bufferedBytes(), withAmbience);
+}
