@@ -85,7 +85,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // Shown with its first frame (Present), not as an empty black window while the game starts.
+    flags |= SDL_WINDOW_HIDDEN;
+    w->showOnPresent_ = !o.hidden;
 
     // The destructor below quits the subsystems again on every failure path.
     const int x = placed ? o.x : int(SDL_WINDOWPOS_CENTERED), y = placed ? o.y : int(SDL_WINDOWPOS_CENTERED);
@@ -145,6 +147,10 @@ void Window::Present() {
         glReadBuffer(GL_BACK);
         TakeScreenshot(screenshotPath_, drawableWidth(), drawableHeight());
         screenshotPath_.clear();
+    }
+    if (showOnPresent_) {
+        SDL_ShowWindow(window_);
+        showOnPresent_ = false;
     }
     SDL_GL_SwapWindow(window_);
     ApplyResolutionRequest();

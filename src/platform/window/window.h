@@ -44,7 +44,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     // Shows the frame: takes a requested screenshot from the back buffer, swaps, then applies a
-    // pending Screen::SetResolution request.
+    // pending Screen::SetResolution request. The window itself appears with its first frame.
     void Present();
 
     // Asks for a PNG of the next presented frame (F12 asks for one into the screenshot folder).
@@ -81,6 +81,7 @@ private:
     SDL_Window* window_ = nullptr;
     int windowed_[4] = {0, 0, 0, 0};
     bool followVSync_ = true;
+    bool showOnPresent_ = false;
     int swapInterval_ = -1;
     void* context_ = nullptr;
     std::string screenshotPath_;
