@@ -126,9 +126,13 @@ void World::Step() {
 
     // Behaviours created since the last frame join; Start runs before their first Update.
     JoinPendingBehaviours();
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->awoken_ && b->enabled_ && b->gameObject_->activeInHierarchy_) StartIfNeeded(b);
+    const std::vector<Behaviour*>& toStart = RunListOf(kToStart);
+    for (size_t i = 0, n = toStart.size(); i < n; ++i) {
+        Behaviour* b = toStart[i];
+        if (b && b->awoken_ && b->enabled_ && b->gameObject_->activeInHierarchy_ && !b->started_) {
+            StartIfNeeded(b);
+            runListsStale_ = true;
+        }
     }
 
     // As many fixed steps as the scaled time covers; deltaTime reads fixedDeltaTime inside them.
@@ -140,18 +144,18 @@ void World::Step() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
-        ForEachRunnable("FixedUpdate", Behaviour::kSkipFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
+        ForEachRunnable("FixedUpdate", kFixedUpdate, Behaviour::kSkipFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
         RunHooks(Phase::FixedStep);
         Time::inFixedTimeStep = false;
         Time::deltaTime = frameDelta;
     }
 
-    ForEachRunnable("Update", Behaviour::kSkipUpdate, [](Behaviour* b) { b->Update(); });
+    ForEachRunnable("Update", kUpdate, Behaviour::kSkipUpdate, [](Behaviour* b) { b->Update(); });
     // Routines and delayed calls resume after Update, so they see this frame's state.
     routines_.ResumeFrame();
     RunHooks(Phase::Tweens);
     // LateUpdate, then cameras, so they follow where everything moved to.
-    ForEachRunnable("LateUpdate", Behaviour::kSkipLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
+    ForEachRunnable("LateUpdate", kLateUpdate, Behaviour::kSkipLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
     RunHooks(Phase::Camera);
     RunHooks(Phase::Render);
     // End-of-frame waits resume after the image is drawn.
@@ -177,13 +181,33 @@ void World::StepSeconds(double seconds) {
     while (Time::unscaledTimeAsDouble < end && !Application::quitRequested()) Step();
 }
 
+const std::vector<Behaviour*>& World::RunListOf(RunList which) {
+    if (runListsStale_) {
+        runListsStale_ = false;
+        for (auto& list : runLists_) list.clear();
+        for (Behaviour* b : behaviours_) {
+            if (!b) continue;
+            if (!b->started_) runLists_[kToStart].push_back(b);
+            if (!(b->skipMoments_ & Behaviour::kSkipFixedUpdate)) runLists_[kFixedUpdate].push_back(b);
+            if (!(b->skipMoments_ & Behaviour::kSkipUpdate)) runLists_[kUpdate].push_back(b);
+            if (!(b->skipMoments_ & Behaviour::kSkipLateUpdate)) runLists_[kLateUpdate].push_back(b);
+        }
+    }
+    return runLists_[which];
+}
+
 template <class Call>
-void World::ForEachRunnable(const char* moment, uint8_t skipBit, Call&& call) {
-    // New behaviours join at step 3, destroyed ones leave at step 11: the list holds still here.
-    for (size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+void World::ForEachRunnable(const char* moment, RunList list, uint8_t skipBit, Call&& call) {
+    // New behaviours join at step 3, destroyed ones leave at step 11: the list holds still here
+    // (a remake waits for the next step).
+    const std::vector<Behaviour*>& runnable = RunListOf(list);
+    for (size_t i = 0, n = runnable.size(); i < n; ++i) {
+        Behaviour* b = runnable[i];
         if ((b->skipMoments_ & skipBit) || !b->enabled_ || !b->gameObject_->activeInHierarchy_ || !b->awoken_) continue;
-        if (!b->started_ && !StartIfNeeded(b)) continue;
+        if (!b->started_) {
+            runListsStale_ = true;
+            if (!StartIfNeeded(b)) continue;
+        }
         try {
             call(b);
         } catch (const std::exception& e) {
@@ -191,6 +215,7 @@ void World::ForEachRunnable(const char* moment, uint8_t skipBit, Call&& call) {
         } catch (...) {
             LogMomentError(*b, moment, "unknown error");
         }
+        if (b->skipMoments_ & skipBit) runListsStale_ = true;  // it does not override this moment
     }
 }
 
@@ -211,6 +236,7 @@ void World::JoinPendingBehaviours() {
         });
         behaviours_.insert(at, b);
     }
+    runListsStale_ = true;
 }
 
 // ---------------------------------------------------------------- waking and enabling
@@ -406,6 +432,7 @@ void World::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> c
     if (!dying.empty()) {
         std::erase_if(behaviours_, dead);
         std::erase_if(joining_, dead);
+        runListsStale_ = true;
         for (auto& held : wakeStack_) std::erase_if(held, [&](Component* c) {
             return std::find(dying.begin(), dying.end(), c) != dying.end();
         });

@@ -145,6 +145,7 @@ public:
     bool wakingSuspended() const { return !wakeStack_.empty(); }
 
 private:
+    enum RunList { kToStart, kFixedUpdate, kUpdate, kLateUpdate, kRunLists };
     struct Hook {
         HookId id;
         Phase phase;
@@ -162,7 +163,7 @@ private:
     void RunHooks(Phase phase);
     void JoinPendingBehaviours();
     template <class Call>
-    void ForEachRunnable(const char* moment, uint8_t skipBit, Call&& call);
+    void ForEachRunnable(const char* moment, RunList list, uint8_t skipBit, Call&& call);
     bool StartIfNeeded(Behaviour* b);
     void Wake(Component* component);
     void Enable(Behaviour* b);
@@ -185,6 +186,13 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation
+    // behaviours_ without those that can be passed over for good at one step: the started ones
+    // for Start, those that do not override the moment for the others. In the same order, and
+    // remade from behaviours_ at the next step after it changes or a behaviour turns out not to
+    // override a moment, so the frame does not visit a thousand idle behaviours four times.
+    std::vector<Behaviour*> runLists_[kRunLists];
+    bool runListsStale_ = true;
+    const std::vector<Behaviour*>& RunListOf(RunList which);
     std::vector<Behaviour*> joining_;     // created since the last frame's step 3
     std::vector<std::vector<Component*>> wakeStack_;
     std::vector<detail::HandleTable::Handle> destroyQueue_;

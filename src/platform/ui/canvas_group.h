@@ -20,6 +20,12 @@ public:
     static float EffectiveAlpha(const GameObject& object);
     static bool EffectiveInteractable(const GameObject& object);
     static bool EffectiveBlocksRaycasts(const GameObject& object);
+    // Some group of the World has ignoreParentGroups on (enabled or not): while none has, nothing
+    // below a group that lets hits through can take a hit, and a walk may pass that subtree over.
+    static bool AnyIgnoresParentGroups();
+
+    CanvasGroup();
+    ~CanvasGroup() override;
 };
 
 }  // namespace engine

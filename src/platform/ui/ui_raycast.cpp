@@ -53,8 +53,12 @@ Placed PlaceChild(const Transform& t, const Placed& parent, const Vector3& scree
 }
 
 // Depth-first in draw order; appends every graphic under the point.
-void Collect(const GameObject& go, const Placed& placed, const Vector3& screenPoint, std::vector<Graphic*>& hits) {
+void Collect(const GameObject& go, const Placed& placed, const Vector3& screenPoint, bool anyIgnoresParents,
+             std::vector<Graphic*>& hits) {
     if (!go.activeInHierarchy()) return;
+    // A hidden panel (its group lets hits through) takes none anywhere below, unless some group
+    // could turn hits back on there.
+    if (!placed.blocks && !anyIgnoresParents) return;
     if (auto* c = go.GetComponent<Canvas>(); c && !c->enabled()) return;
     if (placed.pointOk && placed.blocks && placed.rect.Contains(Vector2{placed.point.x, placed.point.y}))
         for (auto& c : go.components()) {
@@ -62,7 +66,7 @@ void Collect(const GameObject& go, const Placed& placed, const Vector3& screenPo
             if (g && g->enabled() && g->raycastTarget && g->rectTransform()) hits.push_back(g);
         }
     for (Transform* child : go.transform().children())
-        Collect(child->gameObject(), PlaceChild(*child, placed, screenPoint), screenPoint, hits);
+        Collect(child->gameObject(), PlaceChild(*child, placed, screenPoint), screenPoint, anyIgnoresParents, hits);
 }
 
 }  // namespace
@@ -72,11 +76,12 @@ std::vector<Graphic*> UiRaycast::RaycastAll(const Vector2& screenPoint) {
 
     std::vector<Graphic*> hits;  // in draw order
     const Vector3 point{screenPoint.x, screenPoint.y, 0};
+    const bool anyIgnoresParents = CanvasGroup::AnyIgnoresParentGroups();
     for (Canvas* c : roots) {
         const Rect canvasRect = c->localRect();
         const Placed root{c->ScreenToCanvas(point), true, canvasRect, canvasRect,
                           CanvasGroup::EffectiveBlocksRaycasts(c->gameObject())};
-        Collect(c->gameObject(), root, point, hits);
+        Collect(c->gameObject(), root, point, anyIgnoresParents, hits);
     }
     std::reverse(hits.begin(), hits.end());
     return hits;

@@ -104,6 +104,48 @@ TEST(Lifecycle, DisablingABehaviourSkipsItsUpdatesButNotItsObject) {
 }
 
 namespace {
+// Overrides LateUpdate only: the frame learns that it has no Update and passes it over from then on.
+class LateOnly : public Behaviour {
+public:
+    LateOnly(Journal* j, std::string id) : journal(j), name(std::move(id)) {}
+    void LateUpdate() override { journal->Add(name + ":Late"); }
+    Journal* journal;
+    std::string name;
+};
+}  // namespace
+
+// The frame keeps shorter lists of whom to visit at each step; they must follow every change:
+// a behaviour found to lack a moment keeps the others, one activated late still starts, one made
+// later joins in its execution order, and a destroyed one is gone.
+TEST(Lifecycle, EveryStepVisitsTheSameBehavioursAsTheObjectsChange) {
+    Journal j;  // outlives the world, whose teardown still writes to it
+    testkit::TestWorld t(1.0);
+    Time::fixedDeltaTime = 10;  // no fixed steps in the journal
+    GameObject::Create("late")->AddComponent<LateOnly>(&j, "L");
+    auto* a = GameObject::Create("a");
+    a->AddComponent<Recorder>(&j, "A");
+    auto* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Recorder>(&j, "H");
+    t.Frames(2);
+    j.Clear();
+    t.Frames(1);
+    EXPECT_EQ(j.Joined(), "A:Update L:Late A:Late");
+
+    hidden->SetActive(true);
+    GameObject::Create("early")->AddComponent<Early>(&j, "E");
+    j.Clear();
+    t.Frames(1);
+    EXPECT_EQ(j.Joined(), "E:Start H:Start E:Update A:Update H:Update E:Late L:Late A:Late H:Late");
+
+    Destroy(a);
+    t.Frames(1);
+    j.Clear();
+    t.Frames(1);
+    EXPECT_EQ(j.Joined(), "E:Update H:Update E:Late L:Late H:Late");
+}
+
+namespace {
 struct Partner : Behaviour {
     int seenOnAwake = -1;
     void Awake() override {
