@@ -56,6 +56,7 @@ done <<'ROWS'
 --width inf|--width: 'inf' is not a whole number from 160 to 8192
 --height 100|--height: '100' is not a whole number from 160 to 8192
 --bench-frames 0|--bench-frames: '0' is not a whole number from 1 to 2147483647
+--bench-start|flockchase: --bench-start measures a windowed start: it cannot run --headless
 --no-such-option|The following argument was not expected: --no-such-option
 ROWS
 "$game" --headless --fps 1000 --seconds 0.5 --data-dir "$work/opt" > "$work/opt.txt" 2>&1
@@ -152,6 +153,11 @@ check "the screenshot is 1080 x 2280" test "$(png_size "$work/big.png")" = "1080
 check "the window is remembered" grep -q '"width": 1080' "$work/d5/settings.json"
 "${windowed[@]}" "$game" --frames 5 --data-dir "$work/d5" > "$work/out6.txt" 2>&1
 check "the next start opens as left" grep -q "window 1080 x 2280" "$work/out6.txt"
+
+# A windowed start measured: one line with both figures, once the title takes presses.
+"${windowed[@]}" "$game" --bench-start --data-dir "$work/d8" > "$work/out8.txt" 2>&1
+check "--bench-start exits 0" test $? -eq 0
+check "--bench-start prints both figures" grep -qE '^BENCH start first_content_s=[0-9.]+ title_ready_s=[0-9.]+ ' "$work/out8.txt"
 
 "$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/dump1" --dump-scene "$work/canyon1.json" > "$work/dump1.txt" 2>&1
 check "--dump-scene exits 0" test $? -eq 0
