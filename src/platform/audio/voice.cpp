@@ -166,6 +166,7 @@ void Voice::StartSource(float startTime) {
     lastTime_ = startTime;
     // Settings now rather than at the next sync: a sound device starts mixing at once.
     appliedGainHF_ = -1;
+    sent_.valid = false;
     Apply(system_.listenerPose());
     held_ = AudioListener::pause && !ignoreListenerPause;
     if (state_ == State::Playing && !held_) alSourcePlay(source_);
@@ -254,14 +255,21 @@ void Voice::Apply(const ListenerPose& listener) {
     const float groupGain = group ? group->gain() : 1.f;
     appliedGain_ = mute ? 0.f : std::max(0.f, gain) * groupGain * spatial;
     if (!source_) return;
-    alSourcef(source_, AL_GAIN, appliedGain_);
-    alSourcef(source_, AL_PITCH, EffectivePitch());
-    alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    const bool all = !sent_.valid;
+    sent_.valid = true;
+    if (all || sent_.gain != appliedGain_) alSourcef(source_, AL_GAIN, sent_.gain = appliedGain_);
+    if (const float p = EffectivePitch(); all || sent_.pitch != p) alSourcef(source_, AL_PITCH, sent_.pitch = p);
+    if (all || sent_.looping != loop) alSourcei(source_, AL_LOOPING, (sent_.looping = loop) ? AL_TRUE : AL_FALSE);
     // OpenAL is right-handed with -z ahead; the engine is left-handed with +z ahead.
-    alSource3f(source_, AL_POSITION, local.x, local.y, -local.z);
+    if (const Vector3 at{local.x, local.y, -local.z}; all || at.x != sent_.position.x || at.y != sent_.position.y ||
+                                                      at.z != sent_.position.z) {
+        sent_.position = at;
+        alSource3f(source_, AL_POSITION, at.x, at.y, at.z);
+    }
     // 2-D stereo clips keep their channels; positioned ones are heard from their place.
     const bool stereo2D = spatialBlend <= 0 && !queue_.empty() && queue_.front()->channels() == 2;
-    alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, stereo2D ? AL_TRUE : AL_FALSE);
+    if (all || sent_.directChannels != stereo2D)
+        alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, (sent_.directChannels = stereo2D) ? AL_TRUE : AL_FALSE);
     const float hf = group ? group->lowpassGainHF() : 1.f;
     if (std::fabs(hf - appliedGainHF_) > 1e-4f) {
         system_.lowPass().Apply(source_, hf);

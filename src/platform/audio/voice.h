@@ -133,6 +133,15 @@ private:
     uint64_t startSerial_ = 0;
     float appliedGain_ = 0;
     float appliedGainHF_ = 1;             // the low-pass on the source now
+    // The settings last sent to the source: only changes are sent, since every AL call takes the
+    // mixer's lock and a changed source has its panning worked out again at the next mix.
+    struct SentSettings {
+        bool valid = false;  // false: send everything (a new source, or a new start)
+        float gain = 0, pitch = 1;
+        bool looping = false, directChannels = false;
+        Vector3 position{0, 0, 0};
+    };
+    SentSettings sent_;
     float lastTime_ = 0;                  // place in the front clip after the last mix (or as set)
     bool detachedWithSource_ = false;
     double silentFor_ = 0;                // seconds playing on a source at no level

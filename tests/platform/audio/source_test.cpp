@@ -230,3 +230,30 @@ TEST_F(AudioSourceTest, ASilentLongClipLetsGoOfItsBufferAndIsHeardAgainWhereItHa
     EXPECT_NEAR(Level(), heard, 0.01f);
     EXPECT_EQ(audio.bufferedBytes(), withAmbience);
 }
+
+// Only changed settings reach the AL source; one handed from voice to voice through the pool (which
+// silences it) must still take each new voice's settings, even ones equal to what that voice sent
+// before it stopped.
+TEST_F(AudioSourceTest, ASourceFromThePoolIsHeardAtTheNewVoicesSettings) {
+    AudioSource* other = t.Make<AudioSource>("other");
+    source->clip = other->clip = tone;
+    source->loop = other->loop = true;
+    source->Play();
+    t.Frames(2);
+    const float full = Level();
+    ASSERT_GT(full, 0.1f);
+
+    for (float volume : {0.25f, 0.25f, 1.f}) {
+        SCOPED_TRACE(volume);
+        source->Stop();
+        other->volume = 0.5f;
+        other->Play();  // takes the source just given back
+        t.Frames(1);
+        EXPECT_NEAR(Level() / full, 0.5f, 0.01f);
+        other->Stop();
+        source->volume = volume;
+        source->Play();
+        t.Frames(1);
+        EXPECT_NEAR(Level() / full, volume, 0.01f);
+    }
+}
