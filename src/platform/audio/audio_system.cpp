@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
@@ -277,28 +279,35 @@ unsigned int AudioSystem::BufferFor(const AudioClip& clip) {
     if (!audible()) return 0;
     clip.bufferOwner_ = serial_;
     clip.buffer_ = 0;
+    // OpenAL keeps its own copy of every clip it plays. 16-bit halves it, and the mix comes out
+    // as 16-bit anyway: the rounding is 96 dB down, under the least step of the output.
+    const std::span<const float> pcm = clip.data();
+    std::vector<int16_t> samples(pcm.size());
+    std::transform(pcm.begin(), pcm.end(), samples.begin(), [](float x) {
+        return static_cast<int16_t>(std::lrint(std::clamp(x, -1.f, 1.f) * 32767.f));
+    });
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-    const std::span<const float> pcm = clip.data();
-    alBufferData(buffer, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(float)),
-                 clip.frequency());
+    const ALenum format = clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    const size_t bytes = samples.size() * sizeof(int16_t);
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(bytes), clip.frequency());
     if (ALenum error = alGetError(); error != AL_NO_ERROR) {
         Debug::LogError("audio: clip \"" + clip.name + "\" could not be loaded into OpenAL (error " +
                         std::to_string(error) + ")");
         if (buffer) alDeleteBuffers(1, &buffer);
         return 0;
     }
-    buffers_.push_back({buffer, &clip, pcm.size() * sizeof(float)});
+    buffers_.push_back({buffer, &clip, bytes});
     clip.buffer_ = buffer;
     return buffer;
 }
 
 void AudioSystem::ReleaseIdleBuffers() {
     if (!backend_ || !backend_->audible()) return;
-    // Sound effects are short and played again and again: only long clips are worth re-making.
-    constexpr size_t kLongClipBytes = 1u << 20;
+    // Sound effects are short and played again and again: only long clips (from about 5 s of
+    // stereo at 32 kHz) are worth re-making.
+    constexpr size_t kLongClipBytes = 1u << 19;
     std::erase_if(buffers_, [&](const ClipBuffer& b) {
         if (b.bytes < kLongClipBytes) return false;
         for (const Voice* voice : voices_)

@@ -95,7 +95,7 @@ public:
     // (stopped, or parked in silence), so the mixer keeps a copy only of what sounds now; a clip
     // played again gets a new buffer.
     void ReleaseIdleBuffers();
-    // Bytes of samples the output holds in its buffers now.
+    // Bytes of samples the output holds in its buffers now (16-bit, whatever the clips hold).
     size_t bufferedBytes() const;
     LowPass& lowPass() { return lowPass_; }
     uint64_t NextStartSerial() { return ++startSerial_; }

@@ -182,29 +182,29 @@ TEST_F(AudioSourceTest, PlaysInUnscaledTime) {
 }
 
 TEST_F(AudioSourceTest, ALongClipNobodyPlaysGivesItsBufferBackAndPlaysAgainWhenAsked) {
-    AudioClip* music = Tone("music", 8, 0.5f);  // 1.5 MB of samples: long enough to be let go
+    AudioClip* music = Tone("music", 8, 0.5f);  // long enough to be let go
     source->clip = music;
     source->loop = true;
     source->Play();
     t.Frames(2);
     const float heard = Level();
     ASSERT_GT(heard, 0.1f);
-    EXPECT_GE(audio.bufferedBytes(), music->data().size() * sizeof(float));
+    EXPECT_GE(audio.bufferedBytes(), music->data().size() * sizeof(int16_t));
     t.Seconds(3);
-    EXPECT_GE(audio.bufferedBytes(), music->data().size() * sizeof(float)) << "kept while it plays";
+    EXPECT_GE(audio.bufferedBytes(), music->data().size() * sizeof(int16_t)) << "kept while it plays";
 
     source->Stop();
     const size_t withMusic = audio.bufferedBytes();
     t.Seconds(3);
-    EXPECT_EQ(audio.bufferedBytes(), withMusic - music->data().size() * sizeof(float));
+    EXPECT_EQ(audio.bufferedBytes(), withMusic - music->data().size() * sizeof(int16_t));
     source->Play();
     t.Frames(2);
     EXPECT_NEAR(Level(), heard, 0.01f) << "a new buffer, the same sound";
 }
 
 TEST_F(AudioSourceTest, ASilentLongClipLetsGoOfItsBufferAndIsHeardAgainWhereItHasGotTo) {
-    AudioClip* ambience = Tone("ambience", 8, 0.5f);  // 1.5 MB of samples: a long clip
-    const size_t bytes = ambience->data().size() * sizeof(float);
+    AudioClip* ambience = Tone("ambience", 8, 0.5f);  // a long clip
+    const size_t bytes = ambience->data().size() * sizeof(int16_t);
     source->clip = ambience;
     source->loop = true;
     source->Play();
