@@ -48,6 +48,9 @@ struct EffectSettings {
     // Materials that ask for it (Material::cull) leave out faces turned away from the camera.
     // Off draws every mesh two-sided, as a reference to compare pictures against.
     bool faceCulling = true;
+    // The gradient sky drawn as a mesh with its colours worked out per vertex (see SkyDome). Off
+    // works it out per pixel, as a reference to compare pictures against.
+    bool skyDome = true;
 };
 
 // Counters of the last frame drawn (scene and UI).

@@ -14,6 +14,7 @@
 #include "platform/core/transform.h"
 #include "platform/gl/bare_gl_probe.h"
 #include "platform/gl/depth_of_field_reach.h"
+#include "platform/gl/sky_dome.h"
 #include "platform/render/frustum.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -97,10 +98,10 @@ SceneRenderer::~SceneRenderer() {
     glDeleteFramebuffers(2, fbos);
     GLuint tex[2] = {colorTex_, depthTex_};
     glDeleteTextures(2, tex);
-    GLuint vaos[3] = {emptyVao_, spriteVao_, uiVao_};
-    glDeleteVertexArrays(3, vaos);
-    GLuint bufs[2] = {spriteVbo_, uiVbo_};
-    glDeleteBuffers(2, bufs);
+    GLuint vaos[4] = {emptyVao_, spriteVao_, uiVao_, domeVao_};
+    glDeleteVertexArrays(4, vaos);
+    GLuint bufs[4] = {spriteVbo_, uiVbo_, domeVbo_, domeIbo_};
+    glDeleteBuffers(4, bufs);
 }
 
 bool SceneRenderer::Prepare() {
@@ -124,7 +125,7 @@ bool SceneRenderer::EnsureResources() {
     bool ok = p.lit.Load("standard", "standard", {}, &why) && p.unlit.Load("standard", "standard", {"UNLIT"}, &why) &&
               p.litOneSided.Load("standard", "standard", {"ONE_SIDED"}, &why) &&
               p.unlitOneSided.Load("standard", "standard", {"UNLIT", "ONE_SIDED"}, &why) &&
-              p.tunnel.Load("tunnel", "tunnel", {}, &why) && p.sky.Load("fullscreen", "sky", {"FAR_PLANE"}, &why) &&
+              p.tunnel.Load("tunnel", "tunnel", {}, &why) && p.skyDome.Load("sky_dome", "sky_dome", {}, &why) &&
               p.dof.Load("fullscreen", "depth_of_field", {}, &why) && p.sprite.Load("sprite", "sprite", {}, &why) &&
               p.particle.Load("sprite", "sprite", {"SOFT_DISC"}, &why);
     if (!ok) {
@@ -199,6 +200,7 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
     if (!EnsureResources()) return;
     time_ = Time::timeAsDouble;
     faceCulling_ = effects.faceCulling;
+    skyDome_ = effects.skyDome;
     const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
     frameWidth_ = w;
     frameHeight_ = h;
@@ -357,30 +359,88 @@ Matrix4x4 SceneRenderer::FrustumRays(const Camera& cam) const {
     return m;
 }
 
+GlProgram* SceneRenderer::PerPixelSky() {
+    auto& [p, tried] = programs_->sky;
+    if (!tried) {
+        tried = true;
+        std::string why;
+        if (!p.Load("fullscreen", "sky", {"FAR_PLANE"}, &why)) Debug::LogError("sky shader: " + why);
+    }
+    return p.valid() ? &p : nullptr;
+}
+
+bool SceneRenderer::EnsureSkyDome(float exponent) {
+    if (!SkyDomeServes(exponent)) return false;
+    if (domeVao_ && (SkyDomeCovers(exponent) || exponent == domeExponent_)) return domeIndices_ > 0;
+    // Half a step of 8-bit colour between the sky's two most different colours.
+    constexpr float kTolerance = 0.5f / 255;
+    constexpr int kSegments = 32;
+    const SkyDomeMesh mesh = BuildSkyDome(SkyDomeRings(SkyDomeExponents(exponent), kTolerance), kSegments);
+    domeExponent_ = SkyDomeCovers(exponent) ? -1 : exponent;
+    if (!domeVao_) {
+        glGenVertexArrays(1, &domeVao_);
+        glGenBuffers(1, &domeVbo_);
+        glGenBuffers(1, &domeIbo_);
+    }
+    glBindVertexArray(domeVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, domeVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.directions.size() * sizeof(float)), mesh.directions.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, domeIbo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(unsigned)), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    domeIndices_ = int(mesh.indices.size());
+    return domeIndices_ > 0;
+}
+
 void SceneRenderer::DrawSky(const Camera& cam, const FogPassSettings* forwardFog) {
     const Material* sky = RenderSettings::skybox.get();
     if (!sky) return;  // the clear colour is the background
-    // Drawn after the opaque objects at the far plane, so only the pixels they left are shaded.
-    GlProgram* fogged = forwardFog && !forwardFog->excludeSky ? ForwardFogProgram(2, *forwardFog, false) : nullptr;
-    GlProgram& p = fogged ? *fogged : programs_->sky;
-    p.Use();
-    if (fogged) SetFogUniforms(p, cam, *forwardFog);
-    // The shader reads rows as mat4 columns: hand it the transpose so column i is ray i.
-    UniformMat(p, "_FrustumVectorsWS", FrustumRays(cam).transpose());
     const Color bg = cam.backgroundColor;
     auto get = [&](int id, Color fallback) { return sky->HasProperty(id) ? sky->GetColor(id) : fallback; };
-    Uniform4(p, "_SkyTop", get(ids().top, get(Material::ColorId(), bg)));
-    Uniform4(p, "_SkyHorizon", get(ids().horizon, bg));
-    Uniform4(p, "_SkyBottom", get(ids().bottom, get(ids().horizon, bg)));
-    glUniform1f(p.Uniform("_Exponent"), sky->HasProperty(ids().exponent) ? sky->GetFloat(ids().exponent) : 1.f);
+    const float exponent = sky->HasProperty(ids().exponent) ? sky->GetFloat(ids().exponent) : 1.f;
+    auto setColours = [&](GlProgram& p) {
+        Uniform4(p, "_SkyTop", get(ids().top, get(Material::ColorId(), bg)));
+        Uniform4(p, "_SkyHorizon", get(ids().horizon, bg));
+        Uniform4(p, "_SkyBottom", get(ids().bottom, get(ids().horizon, bg)));
+        glUniform1f(p.Uniform("_Exponent"), exponent);
+    };
+    // Drawn after the opaque objects at the far plane, so only the pixels they left are shaded.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-    ++stats.triangles;
+    const bool fogsSky = forwardFog && !forwardFog->excludeSky;
+    if (skyDome_ && !fogsSky && !cam.orthographic && EnsureSkyDome(exponent)) {
+        GlProgram& p = programs_->skyDome;
+        p.Use();
+        UniformMat(p, "uViewProj", viewProj_);
+        Uniform3(p, "uCameraPos", cam.transform().position());
+        // Any radius between the planes: the depth range puts every pixel on the far plane.
+        glUniform1f(p.Uniform("uRadius"), (cam.nearClipPlane + cam.farClipPlane) * 0.5f);
+        setColours(p);
+        glDepthRange(1, 1);
+        glBindVertexArray(domeVao_);
+        glDrawElements(GL_TRIANGLES, domeIndices_, GL_UNSIGNED_INT, nullptr);
+        glDepthRange(0, 1);
+        ++stats.drawCalls;
+        stats.triangles += domeIndices_ / 3;
+    } else {
+        GlProgram* p = fogsSky ? ForwardFogProgram(2, *forwardFog, false) : PerPixelSky();
+        if (!p) return;
+        p->Use();
+        if (fogsSky) SetFogUniforms(*p, cam, *forwardFog);
+        // The shader reads rows as mat4 columns: hand it the transpose so column i is ray i.
+        UniformMat(*p, "_FrustumVectorsWS", FrustumRays(cam).transpose());
+        setColours(*p);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        ++stats.triangles;
+    }
     if (capture) {
         const Color c = get(ids().horizon, bg);
         const float sky[3][9] = {{-1, -1, 0.99999f, c.r, c.g, c.b, 1, 0, 0},

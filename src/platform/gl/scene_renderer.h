@@ -63,6 +63,11 @@ private:
     // `forwardFog`: the fog the opaque shaders apply (null: none).
     void Gather(const Camera& camera, const FogPassSettings* forwardFog);
     void DrawSky(const Camera& camera, const FogPassSettings* forwardFog);
+    // The sky dome for `exponent`, built (again) when the one there does not serve it; false when
+    // it cannot be drawn.
+    bool EnsureSkyDome(float exponent);
+    // The per-pixel gradient sky (built when first needed); null when it does not build.
+    GlProgram* PerPixelSky();
     // `fog`: the fog the opaque shaders apply (null: none).
     void DrawOpaque(const Camera& camera, const FogPassSettings* fog);
     void DrawFog(const Camera& camera, const FogPassSettings& fog);
@@ -114,6 +119,7 @@ private:
     bool resourcesTried_ = false, resourcesOk_ = false;
     int width_ = 0, height_ = 0;  // of the offscreen targets
     bool faceCulling_ = true;
+    bool skyDome_ = true;
     int frameWidth_ = 1, frameHeight_ = 1;
     const Texture2D* rampTexture_ = nullptr;
     uint64_t rampVersion_ = 0;
@@ -133,6 +139,9 @@ private:
     static const Mesh* MeshOf(const Renderer& renderer);
     unsigned sceneFbo_ = 0, fogFbo_ = 0, colorTex_ = 0, depthTex_ = 0;
     unsigned emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
+    unsigned domeVao_ = 0, domeVbo_ = 0, domeIbo_ = 0;
+    int domeIndices_ = 0;
+    float domeExponent_ = -1;  // the exponent outside the usual range the dome was built for, if any
     size_t spriteCapacity_ = 0, uiCapacity_ = 0;
 
     std::vector<Draw> opaque_, transparent_;
@@ -156,7 +165,8 @@ struct SceneRenderer::Programs {
         GlProgram program;
         bool tried = false;
     };
-    GlProgram lit, unlit, tunnel, sky, dof, sprite, particle;
+    GlProgram lit, unlit, tunnel, skyDome, dof, sprite, particle;
+    Variant sky;  // the per-pixel gradient sky, where the dome does not serve
     // By shape kind, each built when first drawn (most screens show only a few kinds).
     std::array<Variant, kUiKinds> ui;
     GlProgram litOneSided, unlitOneSided;  // for back-face culled meshes

@@ -1,0 +1,6 @@
+// The sky dome's colours come from its vertices (sky_dome.vert).
+in vec3 vColor;
+
+out vec4 fragColor;
+
+void main() { fragColor = vec4(vColor, 1.0); }
