@@ -85,9 +85,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Shown with its first frame (Present), not as an empty black window while the game starts.
-    flags |= SDL_WINDOW_HIDDEN;
-    w->showOnPresent_ = !o.hidden;
+    // An ordinary window is shown with its first frame (Present), not as an empty black window
+    // while the game starts. A full-screen one takes the screen's size only once it is shown: it is
+    // shown at once, so the first frame is drawn at that size.
+    w->showOnPresent_ = !o.hidden && !o.fullscreen;
+    flags |= o.hidden || w->showOnPresent_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
 
     // The destructor below quits the subsystems again on every failure path.
     const int x = placed ? o.x : int(SDL_WINDOWPOS_CENTERED), y = placed ? o.y : int(SDL_WINDOWPOS_CENTERED);
