@@ -46,6 +46,7 @@ private:
     // The AL buffer made from this clip, valid for the audio system whose serial matches.
     mutable unsigned int buffer_ = 0;
     mutable uint64_t bufferOwner_ = 0;
+    mutable double bufferUsed_ = 0;  // the audio system's clock when the buffer was last in use
 };
 
 }  // namespace engine

@@ -183,8 +183,12 @@ void AudioSystem::Update(double seconds) {
     EnsureOpen();
     CheckOutputLost();
     StepFade(std::max(0.0, seconds));
-    if (sourcesReleased_) {
+    clock_ += std::max(0.0, seconds);
+    // Long clips go as soon as they are off every source, short ones after a while unused.
+    constexpr double kSweepSeconds = 1;
+    if (sourcesReleased_ || clock_ - lastSweep_ >= kSweepSeconds) {
         sourcesReleased_ = false;
+        lastSweep_ = clock_;
         ReleaseIdleBuffers();
     }
     frameRemainder_ += std::max(0.0, seconds) * backend_->sampleRate();
@@ -275,6 +279,7 @@ void AudioSystem::ReleaseSource(unsigned int source) {
 }
 
 unsigned int AudioSystem::BufferFor(const AudioClip& clip) {
+    clip.bufferUsed_ = clock_;
     if (clip.bufferOwner_ == serial_) return clip.buffer_;
     if (!audible()) return 0;
     clip.bufferOwner_ = serial_;
@@ -305,13 +310,18 @@ unsigned int AudioSystem::BufferFor(const AudioClip& clip) {
 
 void AudioSystem::ReleaseIdleBuffers() {
     if (!backend_ || !backend_->audible()) return;
-    // Sound effects are short and played again and again: only long clips (from about 5 s of
-    // stereo at 32 kHz) are worth re-making.
+    // Long clips (from about 5 s of stereo at 32 kHz: music, ambiences) are let go as soon as
+    // nothing plays them. A sound effect's buffer stays while it is played again and again, and
+    // goes once it has not been for kIdleBufferSeconds: it costs little to make again.
     constexpr size_t kLongClipBytes = 1u << 19;
     std::erase_if(buffers_, [&](const ClipBuffer& b) {
-        if (b.bytes < kLongClipBytes) return false;
+        const bool unused = clock_ - b.clip->bufferUsed_ >= kIdleBufferSeconds;
+        if (b.bytes < kLongClipBytes && !unused) return false;
         for (const Voice* voice : voices_)
-            if (voice->OnSource(b.clip)) return false;
+            if (voice->OnSource(b.clip)) {
+                b.clip->bufferUsed_ = clock_;
+                return false;
+            }
         alGetError();
         alDeleteBuffers(1, &b.id);
         if (alGetError() != AL_NO_ERROR) return false;  // still on a source after all

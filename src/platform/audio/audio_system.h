@@ -91,10 +91,13 @@ public:
     unsigned int AcquireSource();
     void ReleaseSource(unsigned int source);
     unsigned int BufferFor(const AudioClip& clip);
-    // Deletes the AL buffers of long clips (music, ambiences) that are on no voice's AL source
-    // (stopped, or parked in silence), so the mixer keeps a copy only of what sounds now; a clip
-    // played again gets a new buffer.
+    // Deletes the AL buffers of clips that are on no voice's AL source (stopped, or parked in
+    // silence): long clips (music, ambiences) at once, short ones once unused for
+    // kIdleBufferSeconds, so the mixer keeps a copy only of what sounds now or lately; a clip
+    // played again gets a new buffer. Runs at the end of every frame in which a source was given
+    // back, and every second.
     void ReleaseIdleBuffers();
+    static constexpr double kIdleBufferSeconds = 2;
     // Bytes of samples the output holds in its buffers now (16-bit, whatever the clips hold).
     size_t bufferedBytes() const;
     LowPass& lowPass() { return lowPass_; }
@@ -143,6 +146,8 @@ private:
     };
     std::vector<ClipBuffer> buffers_;
     bool sourcesReleased_ = false;
+    double clock_ = 0;  // seconds of Update
+    double lastSweep_ = 0;
     bool warnedNoSources_ = false;
     uint64_t startSerial_ = 0;
 

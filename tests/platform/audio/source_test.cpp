@@ -257,3 +257,19 @@ TEST_F(AudioSourceTest, ASourceFromThePoolIsHeardAtTheNewVoicesSettings) {
         EXPECT_NEAR(Level() / full, volume, 0.01f);
     }
 }
+
+TEST_F(AudioSourceTest, ASoundEffectKeepsItsBufferWhilePlayedAgainAndLetsGoOnceUnused) {
+    AudioClip* click = Tone("click", 0.2f, 0.5f);
+    const size_t bytes = click->data().size() * sizeof(int16_t);
+    const size_t before = audio.bufferedBytes();
+    for (int i = 0; i < 8; ++i) {  // every half second, for four seconds
+        source->PlayOneShot(click);
+        t.Seconds(0.5f);
+        ASSERT_EQ(audio.bufferedBytes(), before + bytes) << "kept while in use, play " << i;
+    }
+    t.Seconds(AudioSystem::kIdleBufferSeconds + 1.5f);
+    EXPECT_EQ(audio.bufferedBytes(), before) << "unused for a while: the buffer goes";
+    source->PlayOneShot(click);
+    t.Frames(1);
+    EXPECT_GT(Level(), 0.1f) << "and is made again when played";
+}
