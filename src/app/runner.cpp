@@ -14,7 +14,6 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "content/content.h"
@@ -181,9 +180,6 @@ int Run(const Options& options) {
         script = LoadScriptSource(o.script, error);
         if (!script) return Fail(error);
     }
-
-    // The sound effects take a while to make and need no window: they are made while it opens.
-    std::jthread firstAudio([] { content::MakeFirstAudio(true); });
 
     // The window comes first and goes last: the World's renderer holds GL objects.
     std::unique_ptr<engine::Window> window;

@@ -361,12 +361,6 @@ engine::AudioSource* AddAmbienceSource(engine::GameObject& go, engine::AudioMixe
 
 void SetAudioSynthesis(AudioSynthesis mode) { engine::World::current().Service<AudioLoopSwap>().mode = mode; }
 
-void MakeFirstAudio(bool music) {
-    SoundCache& cache = SoundCache::Instance();
-    if (music) cache.Request(Loop::Music, "Menu", true);
-    cache.Events();
-}
-
 AudioGenerations CountAudioGenerations() { return SoundCache::Instance().generations(); }
 
 int PendingAudioLoops() {

@@ -30,11 +30,6 @@ enum class AudioSynthesis {
 // RegisterAudioContent (content::RegisterGame).
 void SetAudioSynthesis(AudioSynthesis mode);
 
-// Makes what the first registration waits for, the sound effects, here and now (the title music
-// first, on the loop renderer's workers, unless `music` is false): a start-up can run it on a
-// thread of its own while it opens the window, and registration then finds it made. Needs no World.
-void MakeFirstAudio(bool music);
-
 // Pieces of PCM made in this process so far: one per event sound variation, music track and
 // ambience however many Worlds register them (again only after ForgetSynthesisedAudio).
 struct AudioGenerations {
