@@ -37,6 +37,8 @@ public:
     bool isExactly() const {
         return exactType_ == TypeKeyOf<T>();
     }
+    // ClassIndexOf that class.
+    uint32_t classIndex() const { return classIndex_; }
 
     // Lower runs first in every moment; within one order the creation order holds. Set it in the
     // constructor: it is read when the component joins the world.
@@ -50,6 +52,7 @@ private:
     friend class World;
     GameObject* gameObject_ = nullptr;  // the owner; always outlives the component
     TypeKey exactType_ = nullptr;       // set by the GameObject as it makes the component
+    uint32_t classIndex_ = 0;           // likewise
     bool awoken_ = false;
     bool destroyPending_ = false;
 };

@@ -10,6 +10,7 @@ GameObject::GameObject(std::string objectName, int sceneHandle) : sceneHandle_(s
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
     t->exactType_ = TypeKeyOf<Transform>();
+    t->classIndex_ = ClassIndexOf<Transform>();
     t->awoken_ = true;
     transform_ = t.get();
     components_.push_back(std::move(t));

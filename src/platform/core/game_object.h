@@ -42,6 +42,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         raw->exactType_ = TypeKeyOf<T>();
+        raw->classIndex_ = ClassIndexOf<T>();
         if constexpr (std::is_base_of_v<Transform, T>) {
             ReplaceTransform(std::move(owned));
         } else {
@@ -63,13 +64,26 @@ public:
             if (T* t = As<T>(c.get())) out.push_back(t);
         return out;
     }
-    // `c` as a T, or nullptr. A final class is told by its exact type (one pointer compare),
-    // without a cast search: the lookups read every frame (filters, images, groups) are of final
-    // classes.
+    // `c` as a T, or nullptr, without a cast search on the lookups read every frame. A final
+    // class is told by its exact type (one pointer compare). For a base class the answer depends
+    // only on c's class, so the cast is made once per class and read back from a table after.
     template <class T>
     static T* As(Component* c) {
-        if constexpr (std::is_final_v<T>) return c->isExactly<T>() ? static_cast<T*>(c) : nullptr;
-        else return dynamic_cast<T*>(c);
+        if constexpr (std::is_final_v<T>) {
+            return c->isExactly<T>() ? static_cast<T*>(c) : nullptr;
+        } else if constexpr (std::is_base_of_v<Component, T>) {
+            std::vector<uint8_t>& known = IsATable<T>();
+            const uint32_t k = c->classIndex();
+            if (k < known.size() && known[k]) return known[k] == kIsA ? static_cast<T*>(c) : nullptr;
+            T* t = dynamic_cast<T*>(c);
+            if (k) {
+                if (known.size() <= k) known.resize(k + 1, 0);
+                known[k] = t ? kIsA : kIsNot;
+            }
+            return t;
+        } else {
+            return dynamic_cast<T*>(c);  // an interface: no table
+        }
     }
     // Depth-first from this object; inactive objects are skipped unless asked.
     template <class T>
@@ -114,6 +128,14 @@ private:
     friend class World;
     friend class Transform;
     GameObject(std::string name, int sceneHandle);
+
+    // By class index: 0 not known yet, else whether that class is a T. Per thread, as the cast is.
+    static constexpr uint8_t kIsA = 1, kIsNot = 2;
+    template <class T>
+    static std::vector<uint8_t>& IsATable() {
+        thread_local std::vector<uint8_t> known;
+        return known;
+    }
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -10,7 +10,7 @@ void LayoutGroup::Arrange() {
     float total = 0;
     int count = 0;
     for (Transform* child : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = RectTransform::Of(*child);
         if (!rt || !child->gameObject().activeSelf()) continue;
         total += horizontal ? rt->sizeDelta.x : rt->sizeDelta.y;
         ++count;
@@ -19,7 +19,7 @@ void LayoutGroup::Arrange() {
     total += spacing * float(count - 1);
     float pen = -total * 0.5f;
     for (Transform* child : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = RectTransform::Of(*child);
         if (!rt || !child->gameObject().activeSelf()) continue;
         const float extent = horizontal ? rt->sizeDelta.x : rt->sizeDelta.y;
         rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 0.5f};

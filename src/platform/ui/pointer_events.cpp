@@ -49,7 +49,7 @@ void PointerEvents::Step() {
 void PointerEvents::Drag() {
     auto* slider = dynamic_cast<Slider*>(pressed_.get());
     if (!slider || !slider->IsInteractable()) return;
-    auto* rect = dynamic_cast<RectTransform*>(&slider->transform());
+    auto* rect = RectTransform::Of(slider->transform());
     if (!rect) return;
     Vector2 local;
     if (!rect->ScreenPointToLocalPoint(Input::mousePosition(), local)) return;

@@ -21,7 +21,7 @@ namespace engine {
 namespace {
 
 bool CentreOf(const Selectable& s, Vector2& centre) {
-    auto* rect = dynamic_cast<const RectTransform*>(&s.transform());
+    auto* rect = RectTransform::Of(s.transform());
     if (!rect) return false;
     const Rect r = rect->screenRect();
     if (r.width < 1 || r.height < 1) return false;

@@ -62,7 +62,7 @@ void Collect(const GameObject& go, const Placed& placed, const Vector3& screenPo
     if (auto* c = go.GetComponent<Canvas>(); c && !c->enabled()) return;
     if (placed.pointOk && placed.blocks && placed.rect.Contains(Vector2{placed.point.x, placed.point.y}))
         for (auto& c : go.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = GameObject::As<Graphic>(c.get());
             if (g && g->enabled() && g->raycastTarget && g->rectTransform()) hits.push_back(g);
         }
     for (Transform* child : go.transform().children())

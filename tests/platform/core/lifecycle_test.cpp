@@ -243,6 +243,11 @@ class Shape : public Behaviour {};
 class Square final : public Shape {};
 class Circle final : public Shape {};
 class Plain final : public Behaviour {};
+struct Padding {  // puts the Shape part of Padded away from the object's start
+    virtual ~Padding() = default;
+    double pad[3] = {};
+};
+class Padded final : public Padding, public Shape {};
 struct FirstService : WorldService {};
 struct SecondService : WorldService {};
 }  // namespace
@@ -264,6 +269,17 @@ TEST(Lifecycle, LookupsFindExactFinalTypesAndEverySubtypeOfABase) {
     EXPECT_EQ(GameObject::Create("bare")->GetComponent<Square>(), nullptr);
     EXPECT_TRUE(go->transform().isExactly<Transform>());
     EXPECT_FALSE(square->isExactly<Shape>()) << "exactly, not a base";
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first one learnt
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(go->GetComponents<Shape>(), (std::vector<Shape*>{circle, square}));
+        EXPECT_EQ(go->GetComponent<Behaviour>(), circle);
+        auto* other = GameObject::Create("other");
+        other->AddComponent<Plain>();
+        EXPECT_EQ(other->GetComponent<Shape>(), nullptr);
+        Padded* padded = other->AddComponent<Padded>();
+        EXPECT_EQ(other->GetComponent<Shape>(), static_cast<Shape*>(padded));
+        EXPECT_EQ(other->GetComponent<Padding>(), static_cast<Padding*>(padded)) << "not a component base";
+    }
 
     auto& first = t.world().Service<FirstService>();
     EXPECT_NE(static_cast<WorldService*>(&first), &t.world().Service<SecondService>());
