@@ -160,6 +160,7 @@ int Run(const Options& options) {
     if (o.benchStart) {
         if (o.headless) return Fail("--bench-start measures a windowed start: it cannot run --headless");
         if (o.benchFrames > 0) return Fail("--bench-start and --bench-frames measure different things: give one");
+        if (!o.scene.empty()) return Fail("--bench-start times the way from the boot to the title: it cannot start in --scene");
         startBench = std::make_unique<StartBench>();
     }
     if (!o.dataDir.empty()) engine::Files::SetDataDirOverride(o.dataDir);

@@ -158,6 +158,9 @@ check "the next start opens as left" grep -q "window 1080 x 2280" "$work/out6.tx
 "${windowed[@]}" "$game" --bench-start --data-dir "$work/d8" > "$work/out8.txt" 2>&1
 check "--bench-start exits 0" test $? -eq 0
 check "--bench-start prints both figures" grep -qE '^BENCH start first_content_s=[0-9.]+ title_ready_s=[0-9.]+ ' "$work/out8.txt"
+"$game" --bench-start --scene Canyon_1 --data-dir "$work/d8" > "$work/out9.txt" 2>&1
+check "--bench-start refuses --scene" test $? -eq 2
+check "it says why" grep -q -- "--bench-start times the way from the boot to the title" "$work/out9.txt"
 
 "$game" --headless --scene Canyon_1 --frames 30 --data-dir "$work/dump1" --dump-scene "$work/canyon1.json" > "$work/dump1.txt" 2>&1
 check "--dump-scene exits 0" test $? -eq 0
