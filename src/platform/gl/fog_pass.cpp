@@ -16,10 +16,8 @@
 namespace engine {
 
 namespace {
-void Uniform4(GlProgram& p, const char* name, const Color& c) { glUniform4f(p.Uniform(name), c.r, c.g, c.b, c.a); }
-void UniformMat(GlProgram& p, const char* name, const Matrix4x4& m) {
-    glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, m.m);
-}
+void Uniform4(GlProgram& p, const char* name, const Color& c) { p.Set(name, c.r, c.g, c.b, c.a); }
+void UniformMat(GlProgram& p, const char* name, const Matrix4x4& m) { p.SetMatrix4(name, m.m); }
 }  // namespace
 
 GlProgram* SceneRenderer::ForwardFogProgram(int base, const FogPassSettings& fog, bool perVertex, bool oneSided) {
@@ -84,21 +82,21 @@ const FogRamp& SceneRenderer::RampOf(const FogPassSettings& fog) {
 }
 
 void SceneRenderer::SetFogUniforms(GlProgram& p, const Camera& cam, const FogPassSettings& fog) {
-    glUniform4f(p.Uniform("_FogParams"), fog.density, fog.start, fog.end, 0);
-    glUniform1f(p.Uniform("_Spread"), fog.spread);
+    p.Set("_FogParams", fog.density, fog.start, fog.end, 0);
+    p.Set("_Spread", fog.spread);
     Uniform4(p, "_FogColor", fog.tint);
-    glUniform1f(p.Uniform("uFogInvHeight"), 1.f / float(frameHeight_));
-    glUniform1f(p.Uniform("uFar"), cam.farClipPlane);
+    p.Set("uFogInvHeight", 1.f / float(frameHeight_));
+    p.Set("uFar", cam.farClipPlane);
     const FogRamp& ramp = RampOf(fog);
     if (ramp.linear) {
         Uniform4(p, "_FogRampFrom", ramp.from);
         Uniform4(p, "_FogRampTo", ramp.to);
-        glUniform2f(p.Uniform("_FogRampScale"), ramp.scale, ramp.offset);
+        p.Set("_FogRampScale", ramp.scale, ramp.offset);
         return;
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, cache_.Texture(fog.gradientTexture));
-    glUniform1i(p.Uniform("_FogGradient"), 1);
+    p.SetInt("_FogGradient", 1);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -121,10 +119,10 @@ void SceneRenderer::DrawFog(const Camera& cam, const FogPassSettings& fog) {
     p.Use();
     UniformMat(p, "_FrustumVectorsWS", FrustumRays(cam).transpose());
     SetFogUniforms(p, cam, fog);
-    glUniform4f(p.Uniform("_ZBufferParams"), cam.nearClipPlane, cam.farClipPlane, 0, 0);
+    p.Set("_ZBufferParams", cam.nearClipPlane, cam.farClipPlane, 0, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, depthTex_);
-    glUniform1i(p.Uniform("_CameraDepthTexture"), 0);
+    p.SetInt("_CameraDepthTexture", 0);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

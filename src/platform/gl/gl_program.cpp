@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstring>
+
 #include "platform/core/files.h"
 
 namespace engine {
@@ -147,18 +149,57 @@ bool GlProgram::Build(const std::string& vertSource, const std::string& fragSour
     }
     if (id_) glDeleteProgram(id_);
     id_ = p;
-    locations_.clear();
+    slots_.clear();
     return true;
 }
 
 void GlProgram::Use() const { glUseProgram(id_); }
 
+GlProgram::Slot* GlProgram::SlotOf(const char* name) {
+    for (Slot& s : slots_)
+        if (s.name == name) return s.location >= 0 ? &s : nullptr;
+    const int loc = id_ ? glGetUniformLocation(id_, name) : -1;
+    slots_.push_back({name, loc});
+    return loc >= 0 ? &slots_.back() : nullptr;
+}
+
 int GlProgram::Uniform(const char* name) {
-    for (const auto& [n, loc] : locations_)
-        if (n == name) return loc;
-    int loc = id_ ? glGetUniformLocation(id_, name) : -1;
-    locations_.emplace_back(name, loc);
-    return loc;
+    const Slot* s = SlotOf(name);
+    return s ? s->location : -1;
+}
+
+bool GlProgram::Changed(Slot& slot, int kind, const float* values, int n) {
+    if (slot.kind == kind && std::memcmp(slot.value, values, size_t(n) * sizeof(float)) == 0) return false;
+    slot.kind = kind;
+    std::memcpy(slot.value, values, size_t(n) * sizeof(float));
+    return true;
+}
+
+void GlProgram::Set(const char* name, float x) {
+    if (Slot* s = SlotOf(name); s && Changed(*s, 1, &x, 1)) glUniform1f(s->location, x);
+}
+void GlProgram::Set(const char* name, float x, float y) {
+    const float v[2] = {x, y};
+    if (Slot* s = SlotOf(name); s && Changed(*s, 2, v, 2)) glUniform2f(s->location, x, y);
+}
+void GlProgram::Set(const char* name, float x, float y, float z) {
+    const float v[3] = {x, y, z};
+    if (Slot* s = SlotOf(name); s && Changed(*s, 3, v, 3)) glUniform3f(s->location, x, y, z);
+}
+void GlProgram::Set(const char* name, float x, float y, float z, float w) {
+    const float v[4] = {x, y, z, w};
+    if (Slot* s = SlotOf(name); s && Changed(*s, 4, v, 4)) glUniform4f(s->location, x, y, z, w);
+}
+void GlProgram::SetInt(const char* name, int value) {
+    float v;
+    std::memcpy(&v, &value, sizeof v);
+    if (Slot* s = SlotOf(name); s && Changed(*s, 5, &v, 1)) glUniform1i(s->location, value);
+}
+void GlProgram::SetMatrix3(const char* name, const float* m) {
+    if (Slot* s = SlotOf(name); s && Changed(*s, 6, m, 9)) glUniformMatrix3fv(s->location, 1, GL_FALSE, m);
+}
+void GlProgram::SetMatrix4(const char* name, const float* m) {
+    if (Slot* s = SlotOf(name); s && Changed(*s, 7, m, 16)) glUniformMatrix4fv(s->location, 1, GL_FALSE, m);
 }
 
 }  // namespace engine

@@ -53,11 +53,9 @@ const Ids& ids() {
     return i;
 }
 
-void Uniform4(GlProgram& p, const char* name, const Color& c) { glUniform4f(p.Uniform(name), c.r, c.g, c.b, c.a); }
-void Uniform3(GlProgram& p, const char* name, const Vector3& v) { glUniform3f(p.Uniform(name), v.x, v.y, v.z); }
-void UniformMat(GlProgram& p, const char* name, const Matrix4x4& m) {
-    glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, m.m);
-}
+void Uniform4(GlProgram& p, const char* name, const Color& c) { p.Set(name, c.r, c.g, c.b, c.a); }
+void Uniform3(GlProgram& p, const char* name, const Vector3& v) { p.Set(name, v.x, v.y, v.z); }
+void UniformMat(GlProgram& p, const char* name, const Matrix4x4& m) { p.SetMatrix4(name, m.m); }
 
 // A property from the renderer's block, else the material, else `fallback`.
 template <class Get>
@@ -406,7 +404,7 @@ void SceneRenderer::DrawSky(const Camera& cam, const FogPassSettings* forwardFog
         Uniform4(p, "_SkyTop", get(ids().top, get(Material::ColorId(), bg)));
         Uniform4(p, "_SkyHorizon", get(ids().horizon, bg));
         Uniform4(p, "_SkyBottom", get(ids().bottom, get(ids().horizon, bg)));
-        glUniform1f(p.Uniform("_Exponent"), exponent);
+        p.Set("_Exponent", exponent);
     };
     // Drawn after the opaque objects at the far plane, so only the pixels they left are shaded.
     glEnable(GL_DEPTH_TEST);
@@ -420,7 +418,7 @@ void SceneRenderer::DrawSky(const Camera& cam, const FogPassSettings* forwardFog
         UniformMat(p, "uViewProj", viewProj_);
         Uniform3(p, "uCameraPos", cam.transform().position());
         // Any radius between the planes: the depth range puts every pixel on the far plane.
-        glUniform1f(p.Uniform("uRadius"), (cam.nearClipPlane + cam.farClipPlane) * 0.5f);
+        p.Set("uRadius", (cam.nearClipPlane + cam.farClipPlane) * 0.5f);
         setColours(p);
         glDepthRange(1, 1);
         glBindVertexArray(domeVao_);
@@ -470,19 +468,19 @@ void SceneRenderer::SetCameraUniforms(GlProgram& p, const Camera& cam, const Fog
     if (RenderSettings::ambientMode.get() == AmbientMode::Flat) sky = ground = RenderSettings::ambientLight.get();
     Uniform3(p, "uAmbientSky", {sky.r * k, sky.g * k, sky.b * k});
     Uniform3(p, "uAmbientGround", {ground.r * k, ground.g * k, ground.b * k});
-    glUniform1f(p.Uniform("uTime"), float(time_));
+    p.Set("uTime", float(time_));
 }
 
 void SceneRenderer::SetMaterialUniforms(GlProgram& p, const Material* m, const Renderer& r) {
     const Ids& i = ids();
     Uniform4(p, "_Color", PropColor(m, r, i.color, Color::white));
     Uniform4(p, "_EmissionColor", PropColor(m, r, i.emission, Color{0, 0, 0, 0}));
-    glUniform1f(p.Uniform("_BoostGlow"), PropFloat(m, r, i.boost, 0));
-    glUniform1f(p.Uniform("_Fade"), PropFloat(m, r, i.fade, 1));
-    glUniform1f(p.Uniform("_Start"), PropFloat(m, r, i.start, 1));
-    glUniform1f(p.Uniform("_End"), PropFloat(m, r, i.end, 0));
-    glUniform1i(p.Uniform("_IsDirectional"), PropInt(m, r, i.directional, 0));
-    glUniform1i(p.Uniform("_ReverseDirection"), PropInt(m, r, i.reverse, 0));
+    p.Set("_BoostGlow", PropFloat(m, r, i.boost, 0));
+    p.Set("_Fade", PropFloat(m, r, i.fade, 1));
+    p.Set("_Start", PropFloat(m, r, i.start, 1));
+    p.Set("_End", PropFloat(m, r, i.end, 0));
+    p.SetInt("_IsDirectional", PropInt(m, r, i.directional, 0));
+    p.SetInt("_ReverseDirection", PropInt(m, r, i.reverse, 0));
 }
 
 void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
@@ -500,7 +498,7 @@ void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
     UniformMat(p, "uModel", model);
     const Matrix4x4 n = model.inverse().transpose();
     const float n3[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
-    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, n3);
+    p.SetMatrix3("uNormalMatrix", n3);
     SetMaterialUniforms(p, d.material, *d.renderer);
     glBindVertexArray(g.vao);
     const auto& range = g.submeshes[d.submesh];
@@ -648,14 +646,14 @@ void SceneRenderer::Finish(const Camera* camera, bool offscreen, const DepthOfFi
         p.Use();
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, colorTex_);
-        glUniform1i(p.Uniform("uColor"), 0);
+        p.SetInt("uColor", 0);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, depthTex_);
-        glUniform1i(p.Uniform("_CameraDepthTexture"), 1);
+        p.SetInt("_CameraDepthTexture", 1);
         glActiveTexture(GL_TEXTURE0);
-        glUniform4f(p.Uniform("_ZBufferParams"), camera->nearClipPlane, camera->farClipPlane, 0, 0);
-        glUniform4f(p.Uniform("uDof"), dof.focusDistance, std::max(dof.aperture, 0.1f), dof.focalLength, kDofMaxRadiusUv);
-        glUniform3f(p.Uniform("uDofScale"), kDofCocGain, float(std::max(width_, height_)), kDofMinRadiusPixels);
+        p.Set("_ZBufferParams", camera->nearClipPlane, camera->farClipPlane, 0, 0);
+        p.Set("uDof", dof.focusDistance, std::max(dof.aperture, 0.1f), dof.focalLength, kDofMaxRadiusUv);
+        p.Set("uDofScale", kDofCocGain, float(std::max(width_, height_)), kDofMinRadiusPixels);
         UniformMat(p, "_FrustumVectorsWS", Matrix4x4::identity);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);

@@ -150,7 +150,6 @@ private:
     unsigned uiTexture_ = 0;
     int uiKind_ = 0;                                 // the shape kind of the open UI batch
     const GlProgram* uiProgram_ = nullptr;           // the UI program in use this frame
-    unsigned uiPrepared_ = 0;                        // bit per kind: screen size and atlas set this frame
     const class GameObject* focusObject_ = nullptr;  // the control the focus ring goes around, this frame
     std::vector<Vector3> trailPoints_;
     std::vector<float> lineWidths_;

@@ -46,7 +46,6 @@ void SceneRenderer::DrawUi() {
     uiTexture_ = font_.loaded() ? font_.texture(false) : 0;
     uiKind_ = 0;
     uiProgram_ = nullptr;
-    uiPrepared_ = 0;
     focusObject_ = nullptr;
     if (const UiNavigation* nav = UiNavigation::Find(); nav && nav->showFocus() && nav->focused())
         focusObject_ = &nav->focused()->gameObject();
@@ -155,12 +154,9 @@ void SceneRenderer::FlushUi() {
         p.Use();
         uiProgram_ = &p;
     }
-    if (!(uiPrepared_ & (1u << kind))) {
-        uiPrepared_ |= 1u << kind;
-        const float w = float(std::max(1, Screen::width())), h = float(std::max(1, Screen::height()));
-        glUniform2f(p.Uniform("uScreenSize"), w, h);
-        glUniform1i(p.Uniform("uAtlas"), 0);
-    }
+    const float w = float(std::max(1, Screen::width())), h = float(std::max(1, Screen::height()));
+    p.Set("uScreenSize", w, h);
+    p.SetInt("uAtlas", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, uiTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
