@@ -8,6 +8,7 @@
 #include "content/host_audio.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,14 @@ public:
         });
     }
 
+    // The silent stand-in of the loop whose clip is `clipName`: one per loop, however often the
+    // loop is let go and made again.
+    engine::AudioClip* StandIn(const std::string& clipName) {
+        engine::AudioClip*& standIn = standIns_[clipName];
+        if (!standIn) standIn = SilentStandIn(clipName);
+        return standIn;
+    }
+
     // The loop `clip` plays is now in the playlists (music is watched so it can be let go).
     void Track(Loop kind, const std::string& name, engine::AudioClip* clip, const std::vector<std::string>& playlists) {
         if (kind == Loop::Music && clip) live.push_back({name, clip, playlists});
@@ -177,7 +186,7 @@ private:
     // Puts a silent stand-in back in the loop's playlists and lets go of the loop's samples, here
     // and in the cache; the stand-in waits for the loop like the first one did.
     void Evict(const Live& l) {
-        engine::AudioClip* standIn = SilentStandIn(MusicClipName(l.name));
+        engine::AudioClip* standIn = StandIn(MusicClipName(l.name));
         for (const std::string& playlist : l.playlists) playlists_.ReplaceClips(playlist, {standIn});
         l.clip->Unload();
         SoundCache::Instance().Drop(Loop::Music, l.name);
@@ -221,6 +230,7 @@ private:
 
     engine::Playlists& playlists_;
     engine::World::HookId hook_ = 0;
+    std::map<std::string, engine::AudioClip*> standIns_;
 };
 
 // Keeps the host's listener where the main camera is, after the cameras moved and before the mix.
@@ -263,7 +273,7 @@ engine::AudioClip* LoopClip(AudioLoopSwap& swap, Loop kind, const std::string& n
             return clip;
         }
     }
-    engine::AudioClip* standIn = SilentStandIn(clipName);
+    engine::AudioClip* standIn = swap.StandIn(clipName);
     if (swap.mode != AudioSynthesis::Off) swap.pending.push_back({kind, name, standIn, std::move(playlists)});
     return standIn;
 }

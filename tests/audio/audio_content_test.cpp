@@ -132,7 +132,8 @@ TEST_F(AudioHost, MusicNobodyHearsIsLetGoAndMadeAgainWhenItReturns) {
     EXPECT_FALSE(first->data().empty());
     t.Frames(60);
     EXPECT_TRUE(first->data().empty()) << "let go once silent";
-    EXPECT_LT(playlists.FindPlaylist("Track1")->clips.at(0)->length(), 1) << "a stand-in again";
+    engine::AudioClip* standIn = playlists.FindPlaylist("Track1")->clips.at(0);
+    EXPECT_LT(standIn->length(), 1) << "a stand-in again";
     EXPECT_TRUE(IsLoop(controller.currentClip(), TrackSeconds("Track2"))) << "the one heard stays";
 
     AudioMan::PlayMusic(&MusicTrack::Track1);
@@ -143,6 +144,10 @@ TEST_F(AudioHost, MusicNobodyHearsIsLetGoAndMadeAgainWhenItReturns) {
     t.Frames(70);
     EXPECT_EQ(controller.fadeLevel(), 1);
     EXPECT_GT(Level(), 0.01f);
+
+    AudioMan::PlayMusic(&MusicTrack::Track2);
+    t.Frames(90);
+    EXPECT_EQ(playlists.FindPlaylist("Track1")->clips.at(0), standIn) << "let go again onto the same stand-in";
 }
 
 TEST_F(AudioHost, SoundsAreHeardFromTheMainCameraAndCuesAtFullLevelAnywhere) {
