@@ -103,8 +103,11 @@ engine::AudioClip* SilentStandIn(const std::string& name) {
     return MakeClip(name, 1, kRate, std::vector<float>(kRate / 4, 0.f));
 }
 
+void RegisterSoundGroups(engine::AudioMixer& mixer, const SoundCache::EventBank* bank);
+
 // Replaces the stand-ins of music tracks and ambiences by their loops as they are made (see
-// AudioSynthesis), before the playlists step and the mix of the frame.
+// AudioSynthesis), and the sound effects' stand-ins once they are made, before the playlists step
+// and the mix of the frame.
 class AudioLoopSwap : public engine::WorldService {
 public:
     static constexpr int kHookOrder = engine::Playlists::kHookOrder - 10;
@@ -126,6 +129,8 @@ public:
 
     AudioSynthesis mode = AudioSynthesis::Deterministic;
     engine::Ref<AmbiencePlayer> ambiencePlayer;
+    // Set while the sound groups play stand-ins: the mixer they play into.
+    engine::AudioMixer* eventsMixer = nullptr;
     std::vector<Pending> pending;
     std::vector<Live> live;
 
@@ -138,6 +143,12 @@ public:
 
     void Step() {
         SoundCache& cache = SoundCache::Instance();
+        if (eventsMixer) {
+            if (auto bank = cache.TryEvents()) {
+                RegisterSoundGroups(*eventsMixer, bank.get());
+                eventsMixer = nullptr;
+            }
+        }
         // Deterministic mode makes a track in the frame it starts, so a track nobody hears is let go
         // and made again when it comes back: the music of regions left behind does not pile up.
         // Background mode makes the loops ahead of need and keeps them, so music never starts late.
@@ -278,17 +289,26 @@ engine::AudioClip* LoopClip(AudioLoopSwap& swap, Loop kind, const std::string& n
     return standIn;
 }
 
-void RegisterSoundGroups(engine::AudioMixer& mixer) {
+// Every AudioEvent's group with its sounds from `bank`; without a bank (not made yet) each
+// variation is a silent stand-in, and registering again with the bank replaces them. A looping
+// group that was playing its stand-in starts again on its sound.
+void RegisterSoundGroups(engine::AudioMixer& mixer, const SoundCache::EventBank* bank) {
     auto& groups = engine::World::current().Service<engine::SoundGroups>();
-    const auto bank = SoundCache::Instance().Events();
     for (int i = 0; i < kAudioEventCount; ++i) {
         const auto event = static_cast<AudioEvent>(i);
         const std::string name(ToString(event));
         engine::SoundGroupSettings settings;
         settings.group = mixer.FindGroup("SFX");
         const sound::EventInfo* info = sound::FindEvent(name);
-        auto sounds = bank->find(name);
-        if (info && sounds != bank->end()) {
+        const bool restart = bank && info && info->loop && groups.IsPlaying(name);
+        auto sounds = bank ? bank->find(name) : SoundCache::EventBank::const_iterator{};
+        if (info && !bank) {
+            for (int v = 0; v < info->variations; ++v)
+                settings.variations.push_back(SilentStandIn("SFX_" + name + "_" + std::to_string(v)));
+            settings.pitch = {info->pitchMin, info->pitchMax};
+            settings.loop = info->loop;
+            if (info->loop) settings.voices = 1;
+        } else if (info && sounds != bank->end()) {
             for (size_t v = 0; v < sounds->second.size(); ++v) {
                 const std::string clip = "SFX_" + name + "_" + std::to_string(v);
                 const SoundCache::Pcm& mono = sounds->second[v];
@@ -308,6 +328,7 @@ void RegisterSoundGroups(engine::AudioMixer& mixer) {
         // A click heard over the pause menu.
         settings.ignoreListenerPause = event == AudioEvent::UI_Button_Click;
         groups.Register(name, std::move(settings));
+        if (restart) groups.PlaySound(name);
     }
 }
 
@@ -375,7 +396,7 @@ AudioGenerations CountAudioGenerations() { return SoundCache::Instance().generat
 
 int PendingAudioLoops() {
     auto* swap = engine::World::current().FindService<AudioLoopSwap>();
-    return swap ? static_cast<int>(swap->pending.size()) : 0;
+    return swap ? static_cast<int>(swap->pending.size()) + (swap->eventsMixer ? 1 : 0) : 0;
 }
 
 void ForgetSynthesisedAudio() { SoundCache::Instance().Forget(); }
@@ -384,9 +405,14 @@ void RegisterAudioContent() {
     auto& assets = engine::World::current().assets();
     auto& swap = engine::World::current().Service<AudioLoopSwap>();
     engine::AudioMixer* mixer = engine::AudioMixer::CreateStandard(kMixerName);
-    // The title music is made while the sound effects are.
+    // The title music is made while the sound effects are. A window's run does not wait for the
+    // sound effects either: the first frames need none, so the groups play silence until they are
+    // made on a worker.
     RequestFirstLoops(swap.mode);
-    RegisterSoundGroups(*mixer);
+    SoundCache& cache = SoundCache::Instance();
+    const auto bank = swap.mode == AudioSynthesis::Background ? cache.TryEvents(true) : cache.Events();
+    RegisterSoundGroups(*mixer, bank.get());
+    if (!bank) swap.eventsMixer = mixer;
     RequestLaterLoops(swap.mode);
     RegisterPlaylists(*mixer, swap);
     // The groups live in the sound service; these templates make the objects that stand for them.

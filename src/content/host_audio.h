@@ -4,8 +4,9 @@
 // RegisterAudioContent (host.h) gives every sound group its synthesised variations, each music
 // playlist its loop and each ambience its loop. The PCM is made once per process and cached (the
 // same arguments always give the same samples), so a second World's registration only copies it.
-// The sound effects are all made on the first registration, in parallel; music and ambiences are
-// made on worker threads, the title's "Menu" loop first, as the mode below says.
+// The sound effects are all made on the first registration, in parallel (in Background mode on a
+// worker, while the first frames show); music and ambiences are made on worker threads, the
+// title's "Menu" loop first, as the mode below says.
 namespace content {
 
 // Rates of the synthesised PCM.
@@ -19,7 +20,9 @@ enum class AudioSynthesis {
     Deterministic,
     // Never waits: each music track and ambience plays silence until its loop is made, then the
     // loop takes over at once (a playlist or ambience source playing the silent stand-in starts
-    // over on it). What is asked for now is made next. For real-time play in a window.
+    // over on it). What is asked for now is made next. The sound effects, when a process makes
+    // them for the first time, are silent too until they are made, a fraction of a second later.
+    // For real-time play in a window.
     Background,
     // Music and ambiences stay silent and nothing is made for them; the sound effects still come
     // from the cache. For tests that load the whole game and listen to none of it.
@@ -39,7 +42,8 @@ struct AudioGenerations {
 };
 AudioGenerations CountAudioGenerations();
 
-// Music tracks and ambiences of the current World still on their silent stand-in.
+// Music tracks and ambiences of the current World still on their silent stand-in, plus one while
+// its sound effects are.
 int PendingAudioLoops();
 
 // Drops the process's cached PCM (clips already registered keep theirs), so the next

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "content/sound/sound.h"
 
 namespace content {
@@ -15,6 +17,8 @@ using Kind = sound::BackgroundRenderer::Kind;
 Kind RendererKind(SoundCache::Loop kind) {
     return kind == SoundCache::Loop::Music ? Kind::Music : Kind::Ambience;
 }
+
+constexpr int kBackgroundNice = 10;
 
 // One fewer than the cores, so the loop renderer's first piece (the title music) is made
 // alongside.
@@ -30,9 +34,26 @@ SoundCache& SoundCache::Instance() {
     return cache;
 }
 
-std::shared_ptr<const SoundCache::EventBank> SoundCache::Events() {
+SoundCache::~SoundCache() {
+    if (eventsWorker_.joinable()) eventsWorker_.join();
+}
+
+std::shared_ptr<const SoundCache::EventBank> SoundCache::TryEvents(bool start) {
     std::lock_guard lock(mutex_);
-    if (events_) return events_;
+    if (!events_ && start && !eventsWorker_.joinable())
+        eventsWorker_ = std::thread([this] {
+            setpriority(PRIO_PROCESS, 0, kBackgroundNice);  // a thread's own on Linux; its helpers inherit it
+            Events(kBackgroundEventThreads);
+        });
+    return events_;
+}
+
+std::shared_ptr<const SoundCache::EventBank> SoundCache::Events(int threads) {
+    std::lock_guard making(eventsMaking_);
+    {
+        std::lock_guard lock(mutex_);
+        if (events_) return events_;
+    }
 
     struct Job {
         std::string_view name;
@@ -49,12 +70,14 @@ std::shared_ptr<const SoundCache::EventBank> SoundCache::Events() {
                 sound::SoundEvent(jobs[i].name, jobs[i].variation, kEventSoundRate));
     };
     std::vector<std::thread> helpers;
-    for (int i = 1; i < EventThreads(jobs.size()); ++i) helpers.emplace_back(work);
+    const int count = threads > 0 ? std::min(threads, static_cast<int>(jobs.size())) : EventThreads(jobs.size());
+    for (int i = 1; i < count; ++i) helpers.emplace_back(work);
     work();
     for (std::thread& t : helpers) t.join();
 
     auto bank = std::make_shared<EventBank>();
     for (size_t i = 0; i < jobs.size(); ++i) (*bank)[std::string(jobs[i].name)].push_back(std::move(made[i]));
+    std::lock_guard lock(mutex_);
     made_.events += static_cast<int>(jobs.size());
     events_ = std::move(bank);
     return events_;
@@ -106,6 +129,7 @@ AudioGenerations SoundCache::generations() const {
 }
 
 void SoundCache::Forget() {
+    if (eventsWorker_.joinable()) eventsWorker_.join();
     std::unique_ptr<sound::BackgroundRenderer> old;
     {
         std::lock_guard lock(mutex_);

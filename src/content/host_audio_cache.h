@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,16 @@ public:
     // Every event's variations, mono, in variation order; by sound group name.
     using EventBank = std::map<std::string, std::vector<Pcm>, std::less<>>;
 
+    static constexpr int kBackgroundEventThreads = 2;
     static SoundCache& Instance();
 
-    // The event sounds, made on the first call (which waits for them).
-    std::shared_ptr<const EventBank> Events();
+    // The event sounds, made on the first call (which waits for them) on `threads` threads (0: one
+    // fewer than the cores).
+    std::shared_ptr<const EventBank> Events(int threads = 0);
+    // The event sounds if they are made, else null; never waits. `start`: if nobody is making them
+    // yet, kBackgroundEventThreads workers start, at a low priority, so that the frames shown
+    // meanwhile keep the cores they need.
+    std::shared_ptr<const EventBank> TryEvents(bool start = false);
 
     // Queues a loop to be made (nothing if it is queued or made); `urgent` puts it first.
     void Request(Loop kind, std::string_view name, bool urgent = false);
@@ -47,10 +54,14 @@ public:
 
 private:
     SoundCache() = default;
+    ~SoundCache();
     sound::BackgroundRenderer& Loops();  // under mutex_
     void Count(Loop kind, std::string_view name);  // under mutex_
 
     mutable std::mutex mutex_;
+    // Held while the event sounds are made, so that the loops and readers need not wait for them.
+    std::mutex eventsMaking_;
+    std::thread eventsWorker_;
     std::shared_ptr<const EventBank> events_;
     std::unique_ptr<sound::BackgroundRenderer> loops_;
     std::set<std::pair<Loop, std::string>, std::less<>> asked_;

@@ -252,6 +252,11 @@ TEST_F(AudioSynthesisTest, BackgroundLoopsReplaceSilentStandInsWhilePlaying) {
     EXPECT_EQ(ambiences.currentClip(), p.stormAmbience);
     EXPECT_TRUE(IsLoop(playlists.FindPlaylist("Track3")->clips[0], TrackSeconds("Track3")))
         << "not playing, replaced too";
+    // The sound effects, made on a worker in this mode, replaced their stand-ins as well.
+    const engine::AudioClip* click = Clip("SFX_UI_Button_Click_0");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->frequency(), content::kEventSoundRate);
+    EXPECT_GT(PeakOf(*click), 0.01f);
     audio.ClearOutput();
     t.Frames(6);
     const engine::AudioBuffer heard = audio.TakeOutput();
