@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "chase/chase_sequence.h"
 #include "chase/chased_bird.h"
@@ -19,6 +20,8 @@
 #include "platform/core/screen.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "platform/render/held_meshes.h"
+#include "platform/render/mesh.h"
 #include "platform/ui/ui_clicks.h"
 #include "platform/spline/spline.h"
 #include "support/game_world.h"
@@ -269,3 +272,36 @@ TEST(ChaseLevel, AHeadlessRunFliesTheCourseAndATouchDragSteersWithinTheLane) {
 }
 
 }  // namespace
+
+TEST(ChaseLevel, LeavingALevelEmptiesItsLandscapeAndTunnelMeshesAndPlayingItAgainRefillsThem) {
+    testkit::GameWorld game;
+    ASSERT_TRUE(game.Start("Forest_1"));
+    game.Frames(2);
+    auto& assets = game.world().assets();
+    std::vector<engine::Mesh*> held;
+    size_t vertices = 0;
+    int tunnels = 0;
+    for (engine::Mesh* mesh : assets.FindAll<engine::Mesh>())
+        if (engine::MeshHolders(*mesh) > 0) {
+            held.push_back(mesh);
+            vertices += mesh->vertices.size();
+            tunnels += mesh->name.rfind("Tunnel/Forest_1/", 0) == 0;
+        }
+    ASSERT_GT(tunnels, 0) << "the course's tube is held by the level";
+    ASSERT_GT(held.size(), static_cast<size_t>(tunnels)) << "and so is its landscape";
+    const size_t meshAssets = assets.FindAll<engine::Mesh>().size();
+
+    ASSERT_TRUE(engine::SceneManager::LoadScene("_DemoLevelFinish"));
+    game.Frames(2);
+    for (const engine::Mesh* mesh : held) {
+        EXPECT_EQ(engine::MeshHolders(*mesh), 0) << mesh->name;
+        EXPECT_EQ(mesh->vertices.capacity() + mesh->GetTriangles(0).capacity(), 0u) << mesh->name << " kept its arrays";
+    }
+
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Forest_1"));
+    game.Frames(2);
+    size_t again = 0;
+    for (const engine::Mesh* mesh : held) again += mesh->vertices.size();
+    EXPECT_EQ(again, vertices) << "the same meshes, filled again";
+    EXPECT_EQ(assets.FindAll<engine::Mesh>().size(), meshAssets) << "no copies";
+}
