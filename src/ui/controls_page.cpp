@@ -105,7 +105,20 @@ void ControlsPage::Changed() {
 
 void ControlsPage::Update() {
     if (listening_) Capture();
+    const Shown now{Controls::settings.get(), listening_, action_, device_, normalColour, conflictColour};
+    if (shown_ && Same(*shown_, now)) return;
     Refresh();
+    shown_ = now;
+}
+
+bool ControlsPage::Same(const Shown& a, const Shown& b) {
+    for (size_t i = 0; i < a.settings.bindings.size(); ++i)
+        if (a.settings.bindings[i].keys != b.settings.bindings[i].keys || a.settings.bindings[i].pad != b.settings.bindings[i].pad)
+            return false;
+    return a.settings.steeringSensitivity == b.settings.steeringSensitivity &&
+           a.settings.invertSteering == b.settings.invertSteering && a.settings.padDeadZone == b.settings.padDeadZone &&
+           a.listening == b.listening && a.action == b.action && a.device == b.device && a.normal == b.normal &&
+           a.conflict == b.conflict;
 }
 
 void ControlsPage::Refresh() {

@@ -6,6 +6,7 @@
 // Pressing a binding listens for the next key (or controller button, in the controller column):
 // it takes the action's first slot. While listening no key moves or presses anything else; Esc
 // stops listening, Delete empties the action's slots on that device.
+#include <optional>
 #include <vector>
 
 #include "input/controls.h"
@@ -45,6 +46,18 @@ private:
     void StopListening();
     void Changed();
     void Refresh();
+
+    // What the page shows now: Refresh runs again only when some of it changes, not every frame
+    // while the page sits hidden in the settings menu.
+    struct Shown {
+        ControlSettings settings;
+        bool listening;
+        ControlAction action;
+        BindingDevice device;
+        engine::Color normal, conflict;
+    };
+    static bool Same(const Shown& a, const Shown& b);
+    std::optional<Shown> shown_;
 
     bool listening_ = false;
     int listenFrames_ = 0;
