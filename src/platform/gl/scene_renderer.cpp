@@ -372,7 +372,11 @@ bool SceneRenderer::EnsureSkyDome(float exponent) {
     if (domeVao_ && (SkyDomeCovers(exponent) || exponent == domeExponent_)) return domeIndices_ > 0;
     // Half a step of 8-bit colour between the sky's two most different colours.
     constexpr float kTolerance = 0.5f / 255;
-    constexpr int kSegments = 32;
+    // Between two segments a ring's chord cuts inside the sphere, where directions lie a little
+    // further from the horizon than the ring: with 16 segments that shifts the colour by under
+    // one step at the steepest gradient, and each thin triangle more costs the rasterizer more
+    // than the sky's pixels do.
+    constexpr int kSegments = 16;
     const SkyDomeMesh mesh = BuildSkyDome(SkyDomeRings(SkyDomeExponents(exponent), kTolerance), kSegments);
     domeExponent_ = SkyDomeCovers(exponent) ? -1 : exponent;
     if (!domeVao_) {
