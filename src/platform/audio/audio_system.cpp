@@ -286,11 +286,14 @@ unsigned int AudioSystem::BufferFor(const AudioClip& clip) {
     clip.buffer_ = 0;
     // OpenAL keeps its own copy of every clip it plays. 16-bit halves it, and the mix comes out
     // as 16-bit anyway: the rounding is 96 dB down, under the least step of the output.
+    // Rounded half away from zero with a plain cast, not lrint: twice as fast (about 3 ms for the
+    // longest loop), and it happens in the frame that starts the sound.
     const std::span<const float> pcm = clip.data();
     std::vector<int16_t> samples(pcm.size());
-    std::transform(pcm.begin(), pcm.end(), samples.begin(), [](float x) {
-        return static_cast<int16_t>(std::lrint(std::clamp(x, -1.f, 1.f) * 32767.f));
-    });
+    for (size_t i = 0; i < pcm.size(); ++i) {
+        const float v = std::min(std::max(pcm[i], -1.f), 1.f) * 32767.f;
+        samples[i] = static_cast<int16_t>(static_cast<int32_t>(v + std::copysign(0.5f, v)));
+    }
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
