@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
@@ -13,20 +14,34 @@ namespace engine {
 
 namespace {
 constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, colour 4, uv 2
+constexpr int kSweepFrames = 60;
+
+void DeleteGpuMesh(const GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
 }
+}  // namespace
 
 GpuCache::~GpuCache() {
-    for (auto& [_, m] : meshes_) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ibo);
-    }
+    for (auto& [_, m] : meshes_) DeleteGpuMesh(m);
     for (auto& [_, t] : textures_) glDeleteTextures(1, &t.id);
     for (auto& [_, t] : uiTextures_) glDeleteTextures(1, &t.id);
     if (white_) glDeleteTextures(1, &white_);
 }
 
+void GpuCache::ReleaseEmptiedMeshes() {
+    lastSweepFrame_ = Time::frameCount;
+    std::erase_if(meshes_, [](const auto& entry) {
+        const auto& [mesh, g] = entry;
+        if (mesh->version() == g.version || mesh->vertexCount() > 0) return false;
+        DeleteGpuMesh(g);
+        return true;
+    });
+}
+
 const GpuMesh& GpuCache::Mesh(const engine::Mesh& mesh) {
+    if (Time::frameCount - lastSweepFrame_ >= kSweepFrames || Time::frameCount < lastSweepFrame_) ReleaseEmptiedMeshes();
     auto [it, fresh] = meshes_.try_emplace(&mesh);
     GpuMesh& g = it->second;
     if (!fresh && g.version == mesh.version()) return g;

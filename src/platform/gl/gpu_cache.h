@@ -1,7 +1,9 @@
 #pragma once
 // GPU copies of mesh and texture assets, uploaded on first use and again whenever the asset's
 // version counter changes. Keys are asset pointers: assets live as long as the World that owns
-// this cache, so a key never outlives its asset.
+// this cache, so a key never outlives its asset. A mesh that has been emptied since its upload
+// (a level's landscape after the level is left) is not drawn again until it is refilled, so its
+// GPU copy is let go by a sweep about once a second instead of staying for the whole run.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +38,11 @@ public:
     // The GL texture name for `texture` (nullptr: plain white).
     unsigned Texture(const Texture2D* texture);
     int meshUploads() const { return meshUploads_; }
+    // Meshes with a GPU copy held right now.
+    size_t meshesHeld() const { return meshes_.size(); }
+    // Frees the GPU copy of every mesh emptied since it was uploaded (Mesh() runs it itself about
+    // once a second).
+    void ReleaseEmptiedMeshes();
 
     // The sprite asset a UI image names, or nullptr. A name is looked up again only after new
     // assets appear (a sprite made later, or one replaced under its name), so a steady frame does
@@ -66,6 +73,7 @@ private:
     std::vector<float> scratch_;
     std::vector<unsigned> indices_;
     int meshUploads_ = 0;
+    int lastSweepFrame_ = 0;
 };
 
 }  // namespace engine
