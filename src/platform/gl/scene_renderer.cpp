@@ -377,7 +377,8 @@ bool SceneRenderer::EnsureSkyDome(float exponent) {
     // one step at the steepest gradient, and each thin triangle more costs the rasterizer more
     // than the sky's pixels do.
     constexpr int kSegments = 16;
-    const SkyDomeMesh mesh = BuildSkyDome(SkyDomeRings(SkyDomeExponents(exponent), kTolerance), kSegments);
+    dome_ = BuildSkyDome(SkyDomeRings(SkyDomeExponents(exponent), kTolerance), kSegments);
+    const SkyDomeMesh& mesh = dome_;
     domeExponent_ = SkyDomeCovers(exponent) ? -1 : exponent;
     if (!domeVao_) {
         glGenVertexArrays(1, &domeVao_);
@@ -422,14 +423,42 @@ void SceneRenderer::DrawSky(const Camera& cam, const FogPassSettings* forwardFog
         UniformMat(p, "uViewProj", viewProj_);
         Uniform3(p, "uCameraPos", cam.transform().position());
         // Any radius between the planes: the depth range puts every pixel on the far plane.
-        p.Set("uRadius", (cam.nearClipPlane + cam.farClipPlane) * 0.5f);
+        p.Set("uRadius", (cam.nearClipPlane + cam.farClipPlane) * 0.5f);  // as the culling below
         setColours(p);
         glDepthRange(1, 1);
         glBindVertexArray(domeVao_);
-        glDrawElements(GL_TRIANGLES, domeIndices_, GL_UNSIGNED_INT, nullptr);
+        // Only the runs of columns some part of which the camera sees: the others would be
+        // clipped away whole after their vertices were shaded.
+        const Frustum frustum = Frustum::FromViewProjection(viewProj_);
+        const Vector3 eye = cam.transform().position();
+        const float radius = (cam.nearClipPlane + cam.farClipPlane) * 0.5f;
+        domeCounts_.clear();
+        domeOffsets_.clear();
+        // Rows in groups: fine enough to drop what lies beside or behind the view, few enough tests.
+        constexpr int kRowsPerTest = 4;
+        const int rows = SkyDomeRows(dome_);
+        int drawn = 0, runEnd = -1;
+        for (int k = 0; k < dome_.segments; ++k) {
+            for (int j = 0; j < rows; j += kRowsPerTest) {
+                const int group = std::min(kRowsPerTest, rows - j);
+                if (!SkyDomeRowsVisible(dome_, k, j, group, frustum, eye, radius)) continue;
+                const int first = SkyDomeRowOffset(dome_, k, j), count = SkyDomeRowIndices(dome_, j, group);
+                if (first == runEnd) {
+                    domeCounts_.back() += count;
+                } else {
+                    domeCounts_.push_back(count);
+                    domeOffsets_.push_back(reinterpret_cast<const void*>(size_t(first) * sizeof(unsigned)));
+                }
+                runEnd = first + count;
+                drawn += count;
+            }
+        }
+        if (!domeCounts_.empty())
+            glMultiDrawElements(GL_TRIANGLES, domeCounts_.data(), GL_UNSIGNED_INT, domeOffsets_.data(),
+                                GLsizei(domeCounts_.size()));
         glDepthRange(0, 1);
         ++stats.drawCalls;
-        stats.triangles += domeIndices_ / 3;
+        stats.triangles += drawn / 3;
     } else {
         GlProgram* p = fogsSky ? ForwardFogProgram(2, *forwardFog, false) : PerPixelSky();
         if (!p) return;

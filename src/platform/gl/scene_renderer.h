@@ -12,6 +12,7 @@
 #include "platform/gl/frame_settings.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gpu_cache.h"
+#include "platform/gl/sky_dome.h"
 #include "platform/math/geometry.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
@@ -141,6 +142,9 @@ private:
     unsigned emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
     unsigned domeVao_ = 0, domeVbo_ = 0, domeIbo_ = 0;
     int domeIndices_ = 0;
+    SkyDomeMesh dome_;  // kept to leave out the columns the camera does not see
+    std::vector<int> domeCounts_;  // the ranges of one frame's dome draw
+    std::vector<const void*> domeOffsets_;
     float domeExponent_ = -1;  // the exponent outside the usual range the dome was built for, if any
     size_t spriteCapacity_ = 0, uiCapacity_ = 0;
 

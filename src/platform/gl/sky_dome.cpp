@@ -74,13 +74,55 @@ SkyDomeMesh BuildSkyDome(const std::vector<float>& rings, int segments) {
     const unsigned top = unsigned(1 + bands * segments);
     auto at = [&](int ring, int k) { return unsigned(1 + (ring - 1) * segments + (k % segments)); };
     // Seen from inside the sphere; the sky is drawn two-sided, so the winding does not matter.
-    for (int k = 0; k < segments; ++k) mesh.indices.insert(mesh.indices.end(), {0u, at(1, k), at(1, k + 1)});
-    for (int r = 1; r < bands; ++r)
-        for (int k = 0; k < segments; ++k)
+    for (int k = 0; k < segments; ++k) {
+        mesh.indices.insert(mesh.indices.end(), {0u, at(1, k), at(1, k + 1)});
+        for (int r = 1; r < bands; ++r)
             mesh.indices.insert(mesh.indices.end(),
                                 {at(r, k), at(r + 1, k), at(r + 1, k + 1), at(r, k), at(r + 1, k + 1), at(r, k + 1)});
-    for (int k = 0; k < segments; ++k) mesh.indices.insert(mesh.indices.end(), {at(bands, k), top, at(bands, k + 1)});
+        mesh.indices.insert(mesh.indices.end(), {at(bands, k), top, at(bands, k + 1)});
+    }
+    mesh.segments = segments;
+    mesh.indicesPerColumn = segments > 0 ? int(mesh.indices.size()) / segments : 0;
     return mesh;
+}
+
+int SkyDomeRows(const SkyDomeMesh& mesh) {
+    return mesh.segments > 0 ? int(mesh.directions.size() / 3 - 2) / mesh.segments + 1 : 0;
+}
+
+int SkyDomeRowOffset(const SkyDomeMesh& mesh, int k, int j) {
+    return k * mesh.indicesPerColumn + (j == 0 ? 0 : 3 + 6 * (j - 1));
+}
+
+int SkyDomeRowIndices(const SkyDomeMesh& mesh, int first, int rows) {
+    const int last = SkyDomeRows(mesh) - 1;
+    int n = 0;
+    for (int j = first; j < first + rows; ++j) n += j == 0 || j == last ? 3 : 6;
+    return n;
+}
+
+bool SkyDomeRowsVisible(const SkyDomeMesh& mesh, int k, int first, int rows, const Frustum& frustum,
+                        const Vector3& center, float radius) {
+    const int n = mesh.segments;
+    if (n <= 0 || k < 0 || k >= n) return false;
+    const int top = SkyDomeRows(mesh);  // ring `top` is the zenith, ring 0 the nadir
+    // Vertex of ring q on the meridian of segment s.
+    auto vertex = [&](int q, int s) { return q == 0 ? 0 : q == top ? 1 + (top - 1) * n : 1 + (q - 1) * n + s % n; };
+    auto point = [&](int v) {
+        const float* d = &mesh.directions[size_t(v) * 3];
+        return Vector3{center.x + d[0] * radius, center.y + d[1] * radius, center.z + d[2] * radius};
+    };
+    // A margin of a millionth of the radius keeps rounding from dropping rows that touch the view.
+    const float margin = -1e-6f * radius;
+    const int q1 = std::min(first + rows, top);
+    for (const Plane& plane : frustum.planes) {
+        bool allOutside = true;
+        for (int q = first; q <= q1 && allOutside; ++q)
+            allOutside = plane.GetDistanceToPoint(point(vertex(q, k))) < margin &&
+                         plane.GetDistanceToPoint(point(vertex(q, k + 1))) < margin;
+        if (allOutside) return false;
+    }
+    return true;
 }
 
 bool SkyDomeCovers(float exponent) { return exponent >= kCoveredFrom && exponent <= kCoveredTo; }

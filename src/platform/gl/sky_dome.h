@@ -6,11 +6,17 @@
 // be while the interpolated gradient stays within a tolerance of the exact one everywhere on it.
 #include <vector>
 
+#include "platform/render/frustum.h"
+
 namespace engine {
 
+// The triangles come column by column: column k is the wedge from pole to pole between segments
+// k and k + 1, `indicesPerColumn` indices each, so a run of neighbouring columns is one range.
 struct SkyDomeMesh {
     std::vector<float> directions;  // unit vectors, x y z per vertex
     std::vector<unsigned> indices;  // triangles
+    int segments = 0;
+    int indicesPerColumn = 0;
 };
 
 // Elevations in radians, from 0 (the horizon) to pi/2 (the zenith), such that along any meridian
@@ -20,6 +26,18 @@ std::vector<float> SkyDomeRings(const std::vector<float>& exponents, float toler
 
 // The sphere through those rings (mirrored below the horizon), `segments` vertices around.
 SkyDomeMesh BuildSkyDome(const std::vector<float>& rings, int segments);
+
+// A column's triangles come in rows from the nadir up: row 0 the cap at the nadir, row j the
+// band between rings j and j + 1, the last row (SkyDomeRows - 1) the cap at the zenith.
+int SkyDomeRows(const SkyDomeMesh& mesh);
+// Where row j of column k starts in the indices, and how many indices rows [first, first + rows) take.
+int SkyDomeRowOffset(const SkyDomeMesh& mesh, int k, int j);
+int SkyDomeRowIndices(const SkyDomeMesh& mesh, int first, int rows);
+// Whether some part of rows [first, first + rows) of column k may lie inside the frustum when the
+// dome is centred on `center` with `radius`: false only when all their vertices lie outside one
+// plane, so that each of their triangles is clipped away whole and leaving them out changes no pixel.
+bool SkyDomeRowsVisible(const SkyDomeMesh& mesh, int k, int first, int rows, const Frustum& frustum,
+                        const Vector3& center, float radius);
 
 // The exponents a dome is built for: a spread over the range skies use (0.5 to 2, so that a sky
 // blending between two looks never needs another dome), and `exponent` when it lies outside.

@@ -23,6 +23,62 @@ using engine::Color;
 using engine::Quaternion;
 using engine::Vector3;
 
+// Every triangle with a point inside the view belongs to rows the culling keeps; the row groups
+// cover the index buffer once; and a view looks at well under half of the dome.
+TEST(SkyDomeCulling, KeepsEveryTriangleInViewAndDropsMostOfTheRest) {
+    const auto mesh = engine::BuildSkyDome(engine::SkyDomeRings(engine::SkyDomeExponents(1.f), 0.5f / 255), 16);
+    const int rows = engine::SkyDomeRows(mesh);
+    ASSERT_GT(rows, 2);
+    int covered = 0;
+    for (int k = 0; k < mesh.segments; ++k)
+        for (int j = 0; j < rows; ++j) {
+            ASSERT_EQ(engine::SkyDomeRowOffset(mesh, k, j), covered);
+            covered += engine::SkyDomeRowIndices(mesh, j, 1);
+        }
+    EXPECT_EQ(covered, int(mesh.indices.size()));
+    const Vector3 eye{12, 40, -300};
+    const float radius = 500;
+    // Level, turned, rolled, looking steeply up and down (past the poles), narrow and wide.
+    const struct { Vector3 euler; float fov; } views[] = {{{0, 0, 0}, 60},   {{-5, 131, 0}, 60}, {{10, 250, 35}, 60},
+                                                          {{-80, 40, 0}, 60}, {{85, 300, 0}, 60}, {{3, 77, 0}, 20},
+                                                          {{0, 200, 0}, 110}};
+    for (const auto& view : views) {
+        SCOPED_TRACE("view " + std::to_string(view.euler.x) + " " + std::to_string(view.euler.y));
+        const auto viewProj = engine::Matrix4x4::Perspective(view.fov, 0.47f, 0.3f, 1000) *
+                              engine::Matrix4x4::TRS(eye, Quaternion::Euler(view.euler.x, view.euler.y, view.euler.z),
+                                                     Vector3::one)
+                                  .inverse();
+        const auto frustum = engine::Frustum::FromViewProjection(viewProj);
+        int kept = 0, seen = 0;
+        for (int k = 0; k < mesh.segments; ++k)
+            for (int j = 0; j < rows; ++j) {
+                const bool visible = engine::SkyDomeRowsVisible(mesh, k, j, 1, frustum, eye, radius);
+                const int first = engine::SkyDomeRowOffset(mesh, k, j), count = engine::SkyDomeRowIndices(mesh, j, 1);
+                if (visible) kept += count;
+                // Points across each triangle, corners included.
+                bool inView = false;
+                for (int t = first; t < first + count && !inView; t += 3) {
+                    auto corner = [&](int c) {
+                        const float* d = &mesh.directions[size_t(mesh.indices[size_t(t + c)]) * 3];
+                        return eye + Vector3{d[0], d[1], d[2]} * radius;
+                    };
+                    const Vector3 a = corner(0), b = corner(1), c = corner(2);
+                    for (int u = 0; u <= 12 && !inView; ++u)
+                        for (int v = 0; u + v <= 12 && !inView; ++v)
+                            inView = frustum.Contains(a + (b - a) * (u / 12.f) + (c - a) * (v / 12.f));
+                }
+                if (inView) seen += count;
+                EXPECT_TRUE(visible || !inView) << "column " << k << " row " << j << " is in view but left out";
+                // Groups of rows keep whatever their rows keep.
+                if (visible && j + 3 <= rows) {
+                    EXPECT_TRUE(engine::SkyDomeRowsVisible(mesh, k, j, 3, frustum, eye, radius));
+                }
+            }
+        EXPECT_GT(seen, 0);
+        EXPECT_LT(kept, int(mesh.indices.size()) / 2);
+    }
+}
+
 TEST(SkyDomeRings, InterpolatedGradientStaysWithinTheToleranceForEveryExponent) {
     constexpr float kTolerance = 0.5f / 255;
     // Exponents between the ones built for, and one outside their range.
