@@ -241,6 +241,7 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         DrawOpaque(*camera, shaderFog);
         DrawSky(*camera, shaderFog);
+        glFlush();  // see DrawOpaque
         if (fogOn && !forwardFog) DrawFog(*camera, fog);
         DrawTransparent(*camera);
     }
@@ -562,6 +563,11 @@ void SceneRenderer::DrawOpaque(const Camera& cam, const FogPassSettings* fog) {
             else glEnable(GL_CULL_FACE), glCullFace(culling == int(CullMode::Front) ? GL_FRONT : GL_BACK);
         }
         DrawMesh(d, cam, *d.program);
+        // A software rasterizer sorts the triangles into tiles on this thread and fills them on
+        // its own threads only once the commands are flushed: handing over the first half of the
+        // opaque draws (and after them the rest with the sky) lets those threads fill while this
+        // one submits. Flushing before the UI as well measured slower: too little is left then.
+        if (&d == &opaque_[opaque_.size() / 2]) glFlush();
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CW);
