@@ -6,39 +6,126 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, kKeyCount> kNames = {
-    "None",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "Left", "Right", "Up", "Down", "Space", "Escape", "Return", "Tab", "Backspace", "LeftShift", "RightShift",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Minus", "Equals", "LeftBracket", "RightBracket", "Semicolon", "Quote", "Comma", "Period", "Slash", "Backslash", "Backquote",
-    "LeftControl", "RightControl", "LeftAlt", "RightAlt", "Insert", "Delete", "Home", "End", "PageUp", "PageDown",
-    "Keypad0", "Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5", "Keypad6", "Keypad7", "Keypad8", "Keypad9",
-    "PadSouth", "PadEast", "PadWest", "PadNorth", "PadBack", "PadStart", "PadLeftShoulder", "PadRightShoulder",
-    "PadLeftTrigger", "PadRightTrigger", "PadLeftStickPress", "PadRightStickPress",
-    "PadUp", "PadDown", "PadLeft", "PadRight",
-    "PadStickUp", "PadStickDown", "PadStickLeft", "PadStickRight",
+// Each key's name (as saved in settings and scripts) beside the label a player reads.
+struct KeyText {
+    std::string_view name, label;
 };
 
-static_assert(kNames.back() == "PadStickRight", "every key needs a name");
+constexpr std::array<KeyText, kKeyCount> kKeys = {{
+    {"None", ""},
+    {"A", "A"},
+    {"B", "B"},
+    {"C", "C"},
+    {"D", "D"},
+    {"E", "E"},
+    {"F", "F"},
+    {"G", "G"},
+    {"H", "H"},
+    {"I", "I"},
+    {"J", "J"},
+    {"K", "K"},
+    {"L", "L"},
+    {"M", "M"},
+    {"N", "N"},
+    {"O", "O"},
+    {"P", "P"},
+    {"Q", "Q"},
+    {"R", "R"},
+    {"S", "S"},
+    {"T", "T"},
+    {"U", "U"},
+    {"V", "V"},
+    {"W", "W"},
+    {"X", "X"},
+    {"Y", "Y"},
+    {"Z", "Z"},
+    {"0", "0"},
+    {"1", "1"},
+    {"2", "2"},
+    {"3", "3"},
+    {"4", "4"},
+    {"5", "5"},
+    {"6", "6"},
+    {"7", "7"},
+    {"8", "8"},
+    {"9", "9"},
+    {"Left", "\u2190"},
+    {"Right", "\u2192"},
+    {"Up", "\u2191"},
+    {"Down", "\u2193"},
+    {"Space", "Space"},
+    {"Escape", "Esc"},
+    {"Return", "Return"},
+    {"Tab", "Tab"},
+    {"Backspace", "Backspace"},
+    {"LeftShift", "Left Shift"},
+    {"RightShift", "Right Shift"},
+    {"F1", "F1"},
+    {"F2", "F2"},
+    {"F3", "F3"},
+    {"F4", "F4"},
+    {"F5", "F5"},
+    {"F6", "F6"},
+    {"F7", "F7"},
+    {"F8", "F8"},
+    {"F9", "F9"},
+    {"F10", "F10"},
+    {"F11", "F11"},
+    {"F12", "F12"},
+    {"Minus", "-"},
+    {"Equals", "="},
+    {"LeftBracket", "["},
+    {"RightBracket", "]"},
+    {"Semicolon", ";"},
+    {"Quote", "'"},
+    {"Comma", ","},
+    {"Period", "."},
+    {"Slash", "/"},
+    {"Backslash", "\\"},
+    {"Backquote", "`"},
+    {"LeftControl", "Left Ctrl"},
+    {"RightControl", "Right Ctrl"},
+    {"LeftAlt", "Left Alt"},
+    {"RightAlt", "Right Alt"},
+    {"Insert", "Insert"},
+    {"Delete", "Delete"},
+    {"Home", "Home"},
+    {"End", "End"},
+    {"PageUp", "Page Up"},
+    {"PageDown", "Page Down"},
+    {"Keypad0", "Num 0"},
+    {"Keypad1", "Num 1"},
+    {"Keypad2", "Num 2"},
+    {"Keypad3", "Num 3"},
+    {"Keypad4", "Num 4"},
+    {"Keypad5", "Num 5"},
+    {"Keypad6", "Num 6"},
+    {"Keypad7", "Num 7"},
+    {"Keypad8", "Num 8"},
+    {"Keypad9", "Num 9"},
+    {"PadSouth", "A"},
+    {"PadEast", "B"},
+    {"PadWest", "X"},
+    {"PadNorth", "Y"},
+    {"PadBack", "Back"},
+    {"PadStart", "Start"},
+    {"PadLeftShoulder", "LB"},
+    {"PadRightShoulder", "RB"},
+    {"PadLeftTrigger", "LT"},
+    {"PadRightTrigger", "RT"},
+    {"PadLeftStickPress", "L3"},
+    {"PadRightStickPress", "R3"},
+    {"PadUp", "D-pad \u2191"},
+    {"PadDown", "D-pad \u2193"},
+    {"PadLeft", "D-pad \u2190"},
+    {"PadRight", "D-pad \u2192"},
+    {"PadStickUp", "Stick \u2191"},
+    {"PadStickDown", "Stick \u2193"},
+    {"PadStickLeft", "Stick \u2190"},
+    {"PadStickRight", "Stick \u2192"},
+}};
 
-constexpr std::array<std::string_view, kKeyCount> kLabels = {
-    "",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "\u2190", "\u2192", "\u2191", "\u2193", "Space", "Esc", "Return", "Tab", "Backspace", "Left Shift", "Right Shift",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "-", "=", "[", "]", ";", "'", ",", ".", "/", "\\", "`",
-    "Left Ctrl", "Right Ctrl", "Left Alt", "Right Alt", "Insert", "Delete", "Home", "End", "Page Up", "Page Down",
-    "Num 0", "Num 1", "Num 2", "Num 3", "Num 4", "Num 5", "Num 6", "Num 7", "Num 8", "Num 9",
-    "A", "B", "X", "Y", "Back", "Start", "LB", "RB",
-    "LT", "RT", "L3", "R3",
-    "D-pad \u2191", "D-pad \u2193", "D-pad \u2190", "D-pad \u2192",
-    "Stick \u2191", "Stick \u2193", "Stick \u2190", "Stick \u2192",
-};
+static_assert(kKeys.back().name == "PadStickRight", "every key needs a name and a label");
 
 }  // namespace
 
@@ -46,18 +133,18 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
     if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
     for (int i = 1; i < kKeyCount; ++i)
-        if (kNames[static_cast<size_t>(i)] == name) return static_cast<KeyCode>(i);
+        if (kKeys[static_cast<size_t>(i)].name == name) return static_cast<KeyCode>(i);
     return std::nullopt;
 }
 
 std::string_view KeyLabel(KeyCode key) {
     auto index = static_cast<size_t>(key);
-    return index < kLabels.size() ? kLabels[index] : std::string_view();
+    return index < kKeys.size() ? kKeys[index].label : std::string_view();
 }
 
 std::string_view KeyName(KeyCode key) {
     auto index = static_cast<size_t>(key);
-    return index < kNames.size() ? kNames[index] : std::string_view();
+    return index < kKeys.size() ? kKeys[index].name : std::string_view();
 }
 
 }  // namespace engine
