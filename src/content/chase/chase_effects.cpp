@@ -106,6 +106,27 @@ GameObject* Drawn(const std::string& name, Transform* parent, engine::Mesh* mesh
 
 // ---- Meshes ----
 
+// Which way the front faces of a grid of rings point: towards its axis (a tube flown through) or
+// away from it (a shell seen from outside). The vertices are laid out ring by ring, each ring
+// `columns + 1` long with its seam vertex repeated, and each ring turning the same way round.
+enum class Facing { Inward, Outward };
+
+// Two triangles for every cell between neighbouring rings.
+std::vector<int> GridTriangles(int rings, int columns, Facing facing) {
+    std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(std::max(0, rings - 1) * columns * 6));
+    const int row = columns + 1;
+    for (int r = 0; r + 1 < rings; ++r)
+        for (int s = 0; s < columns; ++s) {
+            const int a = r * row + s, b = a + 1, c = a + row, e = c + 1;
+            if (facing == Facing::Inward)
+                indices.insert(indices.end(), {a, c, b, b, c, e});
+            else
+                indices.insert(indices.end(), {a, b, c, b, e, c});
+        }
+    return indices;
+}
+
 // A tube of rings along the course from `from` to `to` (course distance), smooth, normals outward;
 // uv.x is the normalised course distance, uv.y runs once around.
 void FillCourseTube(engine::Mesh& mesh, const engine::Spline& spline, float from, float to, float radius) {
@@ -125,14 +146,7 @@ void FillCourseTube(engine::Mesh& mesh, const engine::Spline& spline, float from
             mesh.uv.push_back(Vector2{d / length, static_cast<float>(s) / kTunnelSides});
         }
     }
-    std::vector<int> indices;
-    const int row = kTunnelSides + 1;
-    for (int r = 0; r + 1 < rings; ++r)
-        for (int s = 0; s < kTunnelSides; ++s) {
-            const int a = r * row + s, b = a + 1, c = a + row, e = c + 1;
-            indices.insert(indices.end(), {a, c, b, b, c, e});
-        }
-    mesh.SetTriangles(std::move(indices));
+    mesh.SetTriangles(GridTriangles(rings, kTunnelSides, Facing::Inward));
     mesh.RecalculateBounds();
 }
 
@@ -154,14 +168,7 @@ engine::Mesh* StraightTube(const std::string& name, float radius, float half, in
             mesh->uv.push_back(Vector2{0.02f + 0.96f * u, static_cast<float>(s) / kTunnelSides});
         }
     }
-    std::vector<int> indices;
-    const int row = kTunnelSides + 1;
-    for (int r = 0; r + 1 < rings; ++r)
-        for (int s = 0; s < kTunnelSides; ++s) {
-            const int a = r * row + s, b = a + 1, c = a + row, e = c + 1;
-            indices.insert(indices.end(), {a, c, b, b, c, e});
-        }
-    mesh->SetTriangles(std::move(indices));
+    mesh->SetTriangles(GridTriangles(rings, kTunnelSides, Facing::Inward));
     mesh->RecalculateBounds();
     return mesh;
 }
@@ -183,13 +190,7 @@ engine::Mesh* GlowShell() {
             mesh->uv.push_back(Vector2{0.5f, static_cast<float>(j) / kSlices});
         }
     }
-    std::vector<int> indices;
-    for (int i = 0; i < kStacks; ++i)
-        for (int j = 0; j < kSlices; ++j) {
-            const int a = i * (kSlices + 1) + j, b = a + 1, c = a + kSlices + 1, e = c + 1;
-            indices.insert(indices.end(), {a, b, c, b, e, c});
-        }
-    mesh->SetTriangles(std::move(indices));
+    mesh->SetTriangles(GridTriangles(kStacks + 1, kSlices, Facing::Outward));
     mesh->RecalculateBounds();
     return mesh;
 }
