@@ -53,16 +53,17 @@ bool FrameBench::CaptureFrame() const { return wantProbe_ && timing_ && timedSte
 void FrameBench::BeginFrame() {
     if (StatisticsFrame()) BeginQueries();
     if (CaptureFrame()) engine::GlRenderer::Get().CaptureNextFrame(capture_);
+    probeMsInFrame_ = 0;
     start_ = std::chrono::steady_clock::now();
 }
 
 void FrameBench::EndFrame(const engine::FrameStats& stats) {
-    glFinish();
     if (!timing_) {
         Advance();
         return;
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count() - probeMsInFrame_;
     if (StatisticsFrame()) {
         EndQueries();
     } else if (CaptureFrame()) {
@@ -83,7 +84,13 @@ void FrameBench::EndFrame(const engine::FrameStats& stats) {
         triangles_ += stats.triangles;
     }
     ++timedSteps_;
-    if (probe_) ProbeFrame();
+}
+
+void FrameBench::FrameShown() {
+    // Not inside a counted frame: the probe's primitives would be counted with the game's.
+    if (!probe_ || StatisticsFrame()) return;
+    glFinish();  // after a swap this returns at once; it makes sure the probe starts on an empty pipeline
+    ProbeFrame();
 }
 
 void FrameBench::ProbeFrame() {
@@ -91,7 +98,9 @@ void FrameBench::ProbeFrame() {
     probe_->Draw(std::max(1, engine::Screen::width()), std::max(1, engine::Screen::height()));
     present_();
     glFinish();
-    probeMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    probeMs_.push_back(ms);
+    probeMsInFrame_ += ms;
 }
 
 void FrameBench::Advance() {
@@ -123,14 +132,21 @@ void FrameBench::Advance() {
 
 void FrameBench::BeginQueries() {
     if (!statistics_) return;
+    CollectQueries();
     for (int i = 0; i < 3; ++i) glBeginQuery(kQueryTargets[i], queries_[i]);
 }
 
 void FrameBench::EndQueries() {
     if (!statistics_) return;
+    for (int i = 0; i < 3; ++i) glEndQuery(kQueryTargets[i]);
+    queriesPending_ = true;
+}
+
+void FrameBench::CollectQueries() {
+    if (!queriesPending_) return;
+    queriesPending_ = false;
     double* sums[3] = {&submitted_, &clipped_, &fragments_};
     for (int i = 0; i < 3; ++i) {
-        glEndQuery(kQueryTargets[i]);
         GLuint64 value = 0;
         glGetQueryObjectui64v(queries_[i], GL_QUERY_RESULT, &value);
         *sums[i] += double(value);
@@ -139,6 +155,7 @@ void FrameBench::EndQueries() {
 }
 
 void FrameBench::Print(const std::string& scene) {
+    CollectQueries();
     if (ms_.empty()) return;
     const size_t n = ms_.size();
     const double cpuMs = (CpuSeconds() - cpuStart_) * 1000.0 / double(timedSteps_);

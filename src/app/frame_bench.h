@@ -4,8 +4,10 @@
 // The chase state (the default) presses the level introduction's Play button itself unless a pilot
 // plays, lets the first second of the chase pass (uploads, shader builds, the opening ease of the
 // time scale), then times N frames. The intro state times the introduction panel after a warm-up.
-// Each frame is timed from the start of its step to the end of the GPU work (glFinish after the
-// swap), so the work the driver defers counts too. The game runs on a simulated 60 fps clock, so
+// The window has no vertical sync here, so each frame is shown late (see FramePresenter): a step
+// simulates, swaps the previous frame (waiting for the rasterizer to finish it), then submits its
+// own. A frame is timed from the start of its step to its end, so the frames' times add up to the
+// wall time and the work the driver defers is counted in the next one. The game runs on a simulated 60 fps clock, so
 // every run draws the same frames however fast the machine is. cpu_ms is the process's CPU time per
 // measured frame over all its threads (the driver's too): steadier than wall time on a busy
 // machine. Where the driver has pipeline statistics, the line adds the primitives that reached the
@@ -14,8 +16,10 @@
 //
 // With a probe, a frame is recorded now and then and replayed by a bare-GL probe of the same draws
 // and triangles (see engine::BareGlProbe); each game frame is followed by one probe frame of the
-// latest recording, timed the same way, so both see the same load on a busy machine, and the line
-// adds the probe's median and p95, its draws and triangles and the ratio of the medians.
+// latest recording, so both see the same load on a busy machine, and the line adds the probe's
+// median and p95, its draws and triangles and the ratio of the medians. A probe frame runs where
+// the game's pipeline is empty, just after a swap, and is timed from its start to the end of its
+// own GPU work (glFinish after its swap); its time is left out of the game frame's around it.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -48,8 +52,10 @@ public:
     // The frame about to be stepped is the last one timed (for a screenshot of it).
     bool lastFrame() const { return timing_ && !StatisticsFrame() && !CaptureFrame() && static_cast<int>(ms_.size()) + 1 == frames_; }
     void BeginFrame();
-    // After the frame's swap: stop its clock, then look at the scene to decide what comes next.
+    // After the frame's step: stop its clock, then look at the scene to decide what comes next.
     void EndFrame(const engine::FrameStats& stats);
+    // Just after a swap of the game's, where nothing of the game's is left to draw.
+    void FrameShown();
     void Print(const std::string& scene);
 
 private:
@@ -63,6 +69,9 @@ private:
     bool CaptureFrame() const;
     void BeginQueries();
     void EndQueries();
+    // Reads the last counted frame's statistics, if not yet read: left until the next counted frame
+    // (or the end), so that waiting for them does not empty the pipeline between frames.
+    void CollectQueries();
 
     int frames_;
     BenchState state_;
@@ -79,6 +88,8 @@ private:
     unsigned queries_[3] = {0, 0, 0};
     double submitted_ = 0, clipped_ = 0, fragments_ = 0;
     int timedSteps_ = 0, statisticsFrames_ = 0;
+    bool queriesPending_ = false;
+    double probeMsInFrame_ = 0;  // the probe's time inside the current game frame
     bool wantProbe_ = false;
     std::function<void()> present_;
     engine::ProbeCapture capture_;

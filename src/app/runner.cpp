@@ -3,6 +3,7 @@
 #include "app/autoplay_pilot.h"
 #include "app/script_recorder.h"
 #include "app/frame_bench.h"
+#include "app/frame_presenter.h"
 #include "app/start_bench.h"
 #include "app/script_wiring.h"
 
@@ -217,6 +218,7 @@ int Run(const Options& options) {
     {
         engine::World world(std::move(clock), o.seed);
         std::unique_ptr<FrameBench> bench;  // holds GL queries: goes before the window
+        std::unique_ptr<FramePresenter> presenter;
         std::string audioError;
         if (!StartAudio(o, audioError)) return Fail(audioError);
         engine::Analytics::Current().Install<engine::JsonlAnalyticsSink>(engine::Files::DataDir() / "analytics.jsonl");
@@ -234,10 +236,16 @@ int Run(const Options& options) {
             // Without its shaders every frame would be black: stop and say which file is bad.
             if (!engine::GlRenderer::Get().Prepare()) return Fail(engine::GlRenderer::Get().error());
             if (startBench) startBench->RendererReady();
-            if (o.benchFrames > 0)
+            presenter = std::make_unique<FramePresenter>(*window, !startBench);
+            if (startBench)
+                presenter->beforeSwap = [&] { startBench->BeforePresent(window->drawableWidth(), window->drawableHeight()); },
+                presenter->afterSwap = [&] { startBench->AfterPresent(); };
+            if (o.benchFrames > 0) {
                 bench = std::make_unique<FrameBench>(
                     o.benchFrames, o.benchState == "intro" ? BenchState::Intro : BenchState::Chase, !o.autoplay,
-                    o.benchProbe, [w = window.get()] { w->Present(); });
+                    o.benchProbe, [w = window.get()] { w->SwapBuffers(); });
+                presenter->afterSwap = [&] { bench->FrameShown(); };
+            }
         }
         std::string error;
         std::shared_ptr<AutoplayPilot> pilot;
@@ -295,15 +303,13 @@ int Run(const Options& options) {
                     break;
                 }
             }
-            if (window) {
-                if (!o.screenshot.empty() && (Finished(o) || (bench && bench->lastFrame())))
-                    window->RequestScreenshot(o.screenshot);
-                if (startBench) startBench->BeforePresent(window->drawableWidth(), window->drawableHeight());
-                window->Present();
-                if (startBench) startBench->AfterPresent();
+            if (presenter) {
+                const bool shoot = !o.screenshot.empty() && (Finished(o) || (bench && bench->lastFrame()));
+                presenter->FrameDrawn(shoot ? o.screenshot : std::string());
             }
             if (bench) bench->EndFrame(engine::GlRenderer::Get().lastFrame());
         }
+        if (presenter) presenter->ShowPending();
         if (bench) {
             bench->Print(o.scene);
             if (bench->failed()) status = 2;

@@ -49,6 +49,7 @@ void GlRenderer::Render() {
     scene_->Frame(effects);
 }
 const FrameStats& GlRenderer::lastFrame() const { return scene_->stats; }
+void GlRenderer::SetBeforeDrawing(std::function<void()> call) { scene_->beforeDrawing = std::move(call); }
 void GlRenderer::CaptureNextFrame(ProbeCapture& out) { scene_->capture = &out; }
 bool GlRenderer::Prepare() { return scene_->Prepare(); }
 bool GlRenderer::ok() const { return scene_->error.empty(); }

@@ -22,6 +22,7 @@
 //
 // Needs a current GL 3.3 context when it is created (Window::Open gives one) and for its whole
 // life: end the World before closing the window. Buffers and scratch lists are kept between frames, so a steady scene allocates nothing.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,12 @@ public:
     const FrameStats& lastFrame() const;
     // Records the next frame's draws into `out` (see BareGlProbe); `out` must outlive that frame.
     void CaptureNextFrame(struct ProbeCapture& out);
+    // `call` runs in every frame once the renderer knows what it will draw and in what order, just
+    // before its first draw into the window (nothing else of the frame's is in the window's back
+    // buffer yet, and no framebuffer of the renderer's is bound). A window that shows a frame late
+    // swaps the previous one there, so the CPU's part of the frame runs beside the rasterizer's
+    // finishing that one. Empty to clear.
+    void SetBeforeDrawing(std::function<void()> call);
     // Builds the shaders now (they are otherwise built at the first frame); false when one fails,
     // with error() naming its file.
     bool Prepare();

@@ -221,6 +221,7 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
         capture->clear[0] = bg.r, capture->clear[1] = bg.g, capture->clear[2] = bg.b;
     }
     const bool dof = camera && effects.depthOfField.enabled && DepthOfFieldShows(*camera, effects.depthOfField);
+    if (beforeDrawing) beforeDrawing();
     // A render scale below 1 draws the 3-D view into a smaller target, stretched over the window.
     const float scale = std::clamp(QualitySettings::renderScale, 0.5f, 1.f);
     const int sw = std::max(1, int(std::lround(w * scale))), sh = std::max(1, int(std::lround(h * scale)));

@@ -3,6 +3,7 @@
 // Internal to engine_gl; GlRenderer is the public face.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     std::string error;
     // When set, the next frame's draws are recorded into it (then it is cleared).
     struct ProbeCapture* capture = nullptr;
+    // See GlRenderer::SetBeforeDrawing.
+    std::function<void()> beforeDrawing;
 
 private:
     struct Programs;

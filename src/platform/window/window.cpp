@@ -105,7 +105,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
 
     w->followVSync_ = o.vsync < 0;
     if (w->followVSync_) w->FollowVSync();
-    else SDL_GL_SetSwapInterval(o.vsync);
+    else w->synced_ = SDL_GL_SetSwapInterval(o.vsync) == 0 && o.vsync > 0;
     // Until the window has been an ordinary one, leaving full screen returns to what was asked for.
     if (placed) w->windowed_[0] = o.x, w->windowed_[1] = o.y;
     w->windowed_[2] = size.width;
@@ -145,7 +145,13 @@ void Window::SyncScreenSize() {
 void Window::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 
 void Window::Present() {
+    SwapBuffers();
+    ApplyPendingChanges();
+}
+
+void Window::SwapBuffers() {
     if (!screenshotPath_.empty()) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);  // the window's own image, whatever was bound last
         glReadBuffer(GL_BACK);
         TakeScreenshot(screenshotPath_, drawableWidth(), drawableHeight());
         screenshotPath_.clear();
@@ -155,6 +161,9 @@ void Window::Present() {
         showOnPresent_ = false;
     }
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::ApplyPendingChanges() {
     ApplyResolutionRequest();
     if (followVSync_) FollowVSync();
     TrackWindowedGeometry();
@@ -164,8 +173,9 @@ void Window::FollowVSync() {
     const int interval = QualitySettings::vSyncCount > 0 ? 1 : 0;
     if (interval == swapInterval_) return;
     swapInterval_ = interval;
-    if (SDL_GL_SetSwapInterval(interval) != 0 && interval)
-        Debug::Log("vertical sync unavailable: " + std::string(SDL_GetError()));
+    const bool set = SDL_GL_SetSwapInterval(interval) == 0;
+    if (!set && interval) Debug::Log("vertical sync unavailable: " + std::string(SDL_GetError()));
+    synced_ = set && interval > 0;
 }
 
 bool Window::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }

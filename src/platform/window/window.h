@@ -45,7 +45,14 @@ public:
 
     // Shows the frame: takes a requested screenshot from the back buffer, swaps, then applies a
     // pending Screen::SetResolution request. The window itself appears with its first frame.
+    // Present() is SwapBuffers() then ApplyPendingChanges(); a caller that swaps in the middle of
+    // drawing the next frame calls the second after that frame, so Screen holds still while it draws.
     void Present();
+    void SwapBuffers();
+    // The Screen::SetResolution request, the vertical sync setting and the remembered geometry.
+    void ApplyPendingChanges();
+    // Whether a swap waits for the display (vertical sync on).
+    bool syncedToDisplay() const { return synced_; }
 
     // Asks for a PNG of the next presented frame (F12 asks for one into the screenshot folder).
     void RequestScreenshot(std::string path);
@@ -82,7 +89,8 @@ private:
     int windowed_[4] = {0, 0, 0, 0};
     bool followVSync_ = true;
     bool showOnPresent_ = false;
-    int swapInterval_ = -1;
+    int swapInterval_ = -1;  // the one last asked for while following the setting
+    bool synced_ = false;
     void* context_ = nullptr;
     std::string screenshotPath_;
     std::string glVersion_;
