@@ -4,6 +4,7 @@
 // pixel, and it keeps the fragment stage (the costly one on a software rasterizer) tiny. Both
 // sides are lit, since procedural meshes are not all closed; the fragment stage picks by facing.
 // ONE_SIDED (closed meshes drawn with their back faces culled) lights the front side only.
+// PRELIT (with ONE_SIDED) takes the vertex colour as lit already (see LitColourCache).
 // FORWARD_FOG hands the fog's distance to the fragment stage, or with FOG_PER_VERTEX (meshes
 // whose triangles are small next to the fog's length) fogs the colours here already.
 layout(location = 0) in vec3 aPosition;
@@ -50,7 +51,9 @@ vec3 Lit(vec3 base, vec3 n, vec3 toEye) {
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec4 base = _Color * aColor;
-#ifdef UNLIT
+#if defined(PRELIT)
+    vFront = aColor;
+#elif defined(UNLIT)
     vFront = vec4(base.rgb + _EmissionColor.rgb, base.a);
 #ifndef ONE_SIDED
     vBack = vFront.rgb;

@@ -82,6 +82,7 @@ void FrameBench::EndFrame(const engine::FrameStats& stats) {
         ms_.push_back(ms);
         draws_ += stats.drawCalls;
         triangles_ += stats.triangles;
+        prelit_ += stats.prelitDraws;
     }
     ++timedSteps_;
 }
@@ -160,9 +161,9 @@ void FrameBench::Print(const std::string& scene) {
     const size_t n = ms_.size();
     const double cpuMs = (CpuSeconds() - cpuStart_) * 1000.0 / double(timedSteps_);
     std::sort(ms_.begin(), ms_.end());
-    std::printf("BENCH scene=%s state=%s frames=%zu median_ms=%.2f p95_ms=%.2f draws=%.0f triangles=%.0f cpu_ms=%.2f",
+    std::printf("BENCH scene=%s state=%s frames=%zu median_ms=%.2f p95_ms=%.2f draws=%.0f prelit_draws=%.0f triangles=%.0f cpu_ms=%.2f",
                 scene.c_str(), state_ == BenchState::Chase ? "chase" : "intro", n, ms_[n / 2],
-                ms_[std::min(n - 1, n * 95 / 100)], draws_ / double(n), triangles_ / double(n), cpuMs);
+                ms_[std::min(n - 1, n * 95 / 100)], draws_ / double(n), prelit_ / double(n), triangles_ / double(n), cpuMs);
     if (statisticsFrames_ > 0) {
         const double k = double(statisticsFrames_);
         std::printf(" submitted=%.0f clipped=%.0f fragments=%.0f", submitted_ / k, clipped_ / k, fragments_ / k);

@@ -81,7 +81,7 @@ private:
     double chaseSince_ = -1;  // unscaled time the chase was first seen running
     double lastPress_ = -10;
     std::vector<double> ms_;
-    double draws_ = 0, triangles_ = 0, cpuStart_ = 0;
+    double draws_ = 0, prelit_ = 0, triangles_ = 0, cpuStart_ = 0;
     std::chrono::steady_clock::time_point start_;
     // Pipeline statistics queries: submitted primitives, kept by the clipper, fragments shaded.
     bool statistics_ = false;

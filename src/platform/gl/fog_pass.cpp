@@ -33,7 +33,8 @@ GlProgram* SceneRenderer::ForwardFogProgram(int base, const FogPassSettings& fog
         if (ramp) defines.push_back("FOG_RAMP");
         if (perVertex) defines.push_back("FOG_PER_VERTEX");
         if (base == 1) defines.push_back("UNLIT");
-        if (oneSided) defines.push_back("ONE_SIDED");
+        if (base == 3) defines.push_back("PRELIT");
+        if (oneSided || base == 3) defines.push_back("ONE_SIDED");
         if (base == 2) defines.push_back("FAR_PLANE");
         std::string why;
         const bool ok = base == 2 ? p.Load("fullscreen", "sky", defines, &why) : p.Load("standard", "standard", defines, &why);

@@ -57,6 +57,8 @@ struct EffectSettings {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    // Draws whose colours were lit once on the CPU (see LitColourCache) instead of in the shader.
+    int prelitDraws = 0;
     // True when the frame went through the offscreen colour and depth targets (depth of field or
     // the full-screen fog pass), false when it was drawn straight into the window.
     bool offscreen = false;

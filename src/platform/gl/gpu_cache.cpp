@@ -13,7 +13,6 @@
 namespace engine {
 
 namespace {
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, colour 4, uv 2
 constexpr int kSweepFrames = 60;
 
 void DeleteGpuMesh(const GpuMesh& m) {

@@ -28,6 +28,9 @@ struct GpuMesh {
 
 class GpuCache {
 public:
+    // A mesh's vertex in its GPU copy: position 3, normal 3, colour 4, uv 2 floats.
+    static constexpr int kFloatsPerVertex = 12;
+
     GpuCache() = default;
     ~GpuCache();
     GpuCache(const GpuCache&) = delete;

@@ -123,6 +123,7 @@ bool SceneRenderer::EnsureResources() {
     bool ok = p.lit.Load("standard", "standard", {}, &why) && p.unlit.Load("standard", "standard", {"UNLIT"}, &why) &&
               p.litOneSided.Load("standard", "standard", {"ONE_SIDED"}, &why) &&
               p.unlitOneSided.Load("standard", "standard", {"UNLIT", "ONE_SIDED"}, &why) &&
+              p.litPrelit.Load("standard", "standard", {"ONE_SIDED", "PRELIT"}, &why) &&
               p.tunnel.Load("tunnel", "tunnel", {}, &why) && p.skyDome.Load("sky_dome", "sky_dome", {}, &why) &&
               p.dof.Load("fullscreen", "depth_of_field", {}, &why) && p.sprite.Load("sprite", "sprite", {}, &why) &&
               p.particle.Load("sprite", "sprite", {"SOFT_DISC"}, &why);
@@ -203,6 +204,7 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
     frameWidth_ = w;
     frameHeight_ = h;
     Camera* camera = Camera::main();
+    if (Time::frameCount % LitColourCache::kForgetFrames == 0) litColours_.Forget(Time::frameCount);
     glDisable(GL_SCISSOR_TEST);
     // Only the full-screen passes read the scene back: without them the frame is drawn straight
     // into the window, which saves the copy at the end and the depth texture.
@@ -212,6 +214,7 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
     const FogPassSettings* shaderFog = forwardFog ? &fog : nullptr;
     if (camera) {
         viewProj_ = camera->viewProjectionMatrix();
+        light_ = SceneLight();
         Gather(*camera, shaderFog);
     }
     if (capture) {
@@ -252,6 +255,9 @@ void SceneRenderer::Frame(const EffectSettings& effects) {
     glViewport(0, 0, w, h);
     DrawUi();
     glBindVertexArray(0);
+    // The last of the frame goes to the rasterizer now: a frame shown late (see
+    // GlRenderer::SetBeforeDrawing) is then finished while the next one is simulated.
+    glFlush();
     capture = nullptr;
 }
 
@@ -283,16 +289,18 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
             // See-through surfaces show their far side through the near one: never culled.
             const int cull = faceCulling_ && m && !transparent && !tunnel ? int(m->cull()) : 0;
             const bool oneSided = cull == int(CullMode::Back);
+            const unsigned litVao = oneSided && !transparent && !tunnel && !unlit ? PrelitVao(*r, s, *mesh, m) : 0;
             GlProgram* prog = tunnel ? &programs_->tunnel
                               : unlit ? (oneSided ? &programs_->unlitOneSided : &programs_->unlit)
-                                      : (oneSided ? &programs_->litOneSided : &programs_->lit);
+                              : litVao ? &programs_->litPrelit
+                                       : (oneSided ? &programs_->litOneSided : &programs_->lit);
             // Opaque objects take the fog in their own shader. The tunnel's has none: a tunnel
             // material put in the opaque queue is drawn unfogged.
             if (forwardFog && !transparent && !tunnel)
-                if (GlProgram* fogged = ForwardFogProgram(unlit ? 1 : 0, *forwardFog,
+                if (GlProgram* fogged = ForwardFogProgram(litVao ? 3 : unlit ? 1 : 0, *forwardFog,
                                                           FogPerVertex(*mesh, *r, *forwardFog), oneSided))
                     prog = fogged;
-            (transparent ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog, 0, cull});
+            (transparent ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog, 0, cull, litVao});
         }
     }
     // Opaque: by queue, then program and material to save state changes, then front to back.
@@ -488,6 +496,14 @@ void SceneRenderer::SetCameraUniforms(GlProgram& p, const Camera& cam, const Fog
     Uniform3(p, "uCameraPos", cam.transform().position());
     Uniform3(p, "uCameraForward", cam.transform().forward());
     if (fog) SetFogUniforms(p, cam, *fog);
+    Uniform3(p, "uSunDirection", light_.sunDirection);
+    Uniform3(p, "uSunColor", light_.sunColor);
+    Uniform3(p, "uAmbientSky", light_.ambientSky);
+    Uniform3(p, "uAmbientGround", light_.ambientGround);
+    p.Set("uTime", float(time_));
+}
+
+VertexLight SceneRenderer::SceneLight() {
     Vector3 sunDir{0.3f, 0.8f, -0.5f};
     Color sun{0, 0, 0, 1};
     for (Light* l : RenderSystem::Get().lights()) {
@@ -496,14 +512,27 @@ void SceneRenderer::SetCameraUniforms(GlProgram& p, const Camera& cam, const Fog
         sun = l->finalColor();
         break;
     }
-    Uniform3(p, "uSunDirection", sunDir.normalized());
-    Uniform3(p, "uSunColor", {sun.r, sun.g, sun.b});
     const float k = RenderSettings::ambientIntensity.get();
     Color sky = RenderSettings::ambientSkyColor.get(), ground = RenderSettings::ambientGroundColor.get();
     if (RenderSettings::ambientMode.get() == AmbientMode::Flat) sky = ground = RenderSettings::ambientLight.get();
-    Uniform3(p, "uAmbientSky", {sky.r * k, sky.g * k, sky.b * k});
-    Uniform3(p, "uAmbientGround", {ground.r * k, ground.g * k, ground.b * k});
-    p.Set("uTime", float(time_));
+    return {sunDir.normalized(), {sun.r, sun.g, sun.b}, {sky.r * k, sky.g * k, sky.b * k}, {ground.r * k, ground.g * k, ground.b * k}};
+}
+
+unsigned SceneRenderer::PrelitVao(const Renderer& r, int submesh, const Mesh& mesh, const Material* m) {
+    const Ids& i = ids();
+    if (PropFloat(m, r, i.boost, 0) != 0) return 0;  // the glow's rim light follows the camera
+    const GpuMesh& g = cache_.Mesh(mesh);
+    LitInputs in;
+    in.mesh = &mesh;
+    in.version = mesh.version();
+    in.vbo = g.vbo;
+    const Matrix4x4 model = r.transform().localToWorldMatrix();
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 3; ++k) in.basis[c * 3 + k] = model.m[c * 4 + k];
+    in.color = PropColor(m, r, i.color, Color::white);
+    in.emission = PropColor(m, r, i.emission, Color{0, 0, 0, 0});
+    in.light = light_;
+    return litColours_.Vao(&r, submesh, mesh, g, in, Time::frameCount);
 }
 
 void SceneRenderer::SetMaterialUniforms(GlProgram& p, const Material* m, const Renderer& r) {
@@ -531,11 +560,15 @@ void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
         if (capture) CaptureMesh(d, model, det < 0);
     }
     UniformMat(p, "uModel", model);
-    const Matrix4x4 n = model.inverse().transpose();
-    const float n3[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
-    p.SetMatrix3("uNormalMatrix", n3);
+    if (d.litVao) {
+        ++stats.prelitDraws;
+    } else {
+        const Matrix4x4 n = model.inverse().transpose();
+        const float n3[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
+        p.SetMatrix3("uNormalMatrix", n3);
+    }
     SetMaterialUniforms(p, d.material, *d.renderer);
-    glBindVertexArray(g.vao);
+    glBindVertexArray(d.litVao ? d.litVao : g.vao);
     const auto& range = g.submeshes[d.submesh];
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(range.first) * sizeof(unsigned)));

@@ -13,6 +13,7 @@
 #include "platform/gl/frame_settings.h"
 #include "platform/gl/gl_program.h"
 #include "platform/gl/gpu_cache.h"
+#include "platform/gl/lit_colour_cache.h"
 #include "platform/gl/sky_dome.h"
 #include "platform/math/geometry.h"
 #include "platform/math/matrix4x4.h"
@@ -53,6 +54,7 @@ private:
         GlProgram* program;
         int order;  // place in the gathered list, the last sorting key of transparent draws
         int cull;   // CullMode of the draw: 0 both faces, 1 front faces left out, 2 back faces
+        unsigned litVao = 0;  // the mesh with its colours lit already (see LitColourCache), or 0
     };
     struct SpriteVertex {
         float x, y, z, r, g, b, a, u, v;
@@ -79,7 +81,13 @@ private:
     // The forward-fogged variant of lit (0), unlit (1) or sky (2) for `fog`, built when first used;
     // `perVertex`: the fog worked out at the vertices (see FogPerVertex).
     // `oneSided`: lit for front faces only (meshes drawn with their back faces culled).
+    // `base`: 0 lit, 1 unlit, 2 the sky, 3 lit already (PRELIT, one-sided).
     GlProgram* ForwardFogProgram(int base, const FogPassSettings& fog, bool perVertex, bool oneSided = false);
+    // The scene's sun and ambient as the lit shader takes them.
+    static VertexLight SceneLight();
+    // The vertex array of `renderer`'s submesh with its colours lit already, or 0 when it is lit in
+    // the shader this frame (see LitColourCache). Only for lit one-sided opaque draws.
+    unsigned PrelitVao(const Renderer& renderer, int submesh, const Mesh& mesh, const Material* material);
     // Whether `mesh` drawn by `renderer` is fine enough for `fog` to be worked out at its vertices
     // and interpolated, no pixel off by more than about two steps of 8-bit colour.
     bool FogPerVertex(const Mesh& mesh, const Renderer& renderer, const FogPassSettings& fog);
@@ -119,6 +127,8 @@ private:
 
     Programs* programs_ = nullptr;
     GpuCache cache_;
+    LitColourCache litColours_;
+    VertexLight light_;  // this frame's
     FontAtlas font_;
     bool resourcesTried_ = false, resourcesOk_ = false;
     int width_ = 0, height_ = 0;  // of the offscreen targets
@@ -176,6 +186,7 @@ struct SceneRenderer::Programs {
     // By shape kind, each built when first drawn (most screens show only a few kinds).
     std::array<Variant, kUiKinds> ui;
     GlProgram litOneSided, unlitOneSided;  // for back-face culled meshes
+    GlProgram litPrelit;                    // one-sided, its colours lit already (LitColourCache)
     // Variants built when first used, by a key of their keywords: the full-screen fog and the
     // forward-fogged lit, unlit and sky shaders.
     std::unordered_map<int, Variant> fog, forwardFog;

@@ -3,12 +3,14 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/camera/camera.h"
 #include "platform/core/transform.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/render_scene.h"
+#include "platform/math/quaternion.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -125,6 +127,54 @@ TEST_F(RenderFixture, LitMeshesShowTheSunSideBrighterAndVertexColoursTint) {
     EXPECT_GT(lit.r, dark.r + 0.2f);
     EXPECT_GT(dark.r, 0.05f) << "ambient light keeps the shaded side visible";
     EXPECT_TRUE(Near(At(2, 2), Color::black)) << "background";
+}
+
+// A still, one-sided lit mesh has its colours lit once on the CPU (from its second frame): the
+// picture must be the shader's, and any change to what lights it must show in the very frame it
+// is made, not a frame of stale colours later.
+TEST_F(RenderFixture, AStillLitMeshLitOnceLooksAsTheShaderLightsItAndChangesShowAtOnce) {
+    testkit::MakeMainCamera({0, 0, -5});
+    engine::Light* sun = testkit::MakeSun();
+    engine::RenderSettings::ambientSkyColor = Color{0.3f, 0.25f, 0.2f, 1};
+    engine::RenderSettings::ambientGroundColor = Color{0.1f, 0.15f, 0.2f, 1};
+    auto* sphere = testkit::MakeShape(PrimitiveType::Sphere, {0, 0, 0}, {2.5f, 2.f, 2.5f}, Color{0.9f, 0.7f, 0.5f, 1}, "Standard");
+    engine::Material* material = sphere->sharedMaterials()[0];
+    material->SetCull(engine::CullMode::Back);
+    material->SetColor("_EmissionColor", Color{0.05f, 0, 0.1f, 1});
+    auto maxDifference = [](const PixelImage& a, const PixelImage& b) {
+        int most = 0;
+        for (size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+        return most;
+    };
+    Frame("prelit_shader");
+    EXPECT_EQ(renderer->lastFrame().prelitDraws, 0) << "its first frame is lit in the shader";
+    PixelImage byShader = image;
+    Frame("prelit_cpu");
+    EXPECT_EQ(renderer->lastFrame().prelitDraws, 1) << "still since the frame before: lit on the CPU";
+    EXPECT_LE(maxDifference(image, byShader), 1);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"material colour", [&] { material->SetColor(Color{0.2f, 0.8f, 0.4f, 1}); }},
+        {"sun colour", [&] { sun->color = Color{1, 0.4f, 0.2f, 1}; }},
+        {"sun direction", [&] { sun->transform().SetRotation(engine::Quaternion::Euler(20, 60, 0)); }},
+        {"ambient", [&] { engine::RenderSettings::ambientGroundColor = Color{0.4f, 0.1f, 0.1f, 1}; }},
+        {"rotation", [&] { sphere->transform().SetRotation(engine::Quaternion::Euler(0, 0, 90)); }},
+    };
+    for (const Change& c : changes) {
+        const PixelImage before = image;
+        c.apply();
+        Frame(std::string("prelit_changed_") + c.what);
+        EXPECT_EQ(renderer->lastFrame().prelitDraws, 0) << c.what << ": lit in the shader the frame it changes";
+        EXPECT_GT(maxDifference(image, before), 8) << c.what << " should show";
+        byShader = image;
+        Frame(std::string("prelit_relit_") + c.what);
+        EXPECT_EQ(renderer->lastFrame().prelitDraws, 1) << c.what;
+        EXPECT_LE(maxDifference(image, byShader), 1) << c.what << ": lit again on the CPU as the shader lit it";
+    }
 }
 
 TEST_F(RenderFixture, TunnelIsVisibleInsideItsWindowWhenFadedIn) {
