@@ -281,6 +281,8 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
         }
         const Mesh* mesh = DrawnMesh(*r);
         if (!mesh) continue;
+        // Once for all its submeshes: the lit colours and each draw read it.
+        const Matrix4x4 model = r->transform().localToWorldMatrix();
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             const Material* m = s < int(mats.size()) ? mats[s] : (mats.empty() ? nullptr : mats.back());
             const int queue = m ? m->renderQueue() : RenderQueue::Geometry;
@@ -289,7 +291,7 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
             // See-through surfaces show their far side through the near one: never culled.
             const int cull = faceCulling_ && m && !transparent && !tunnel ? int(m->cull()) : 0;
             const bool oneSided = cull == int(CullMode::Back);
-            const unsigned litVao = oneSided && !transparent && !tunnel && !unlit ? PrelitVao(*r, s, *mesh, m) : 0;
+            const unsigned litVao = oneSided && !transparent && !tunnel && !unlit ? PrelitVao(*r, s, *mesh, m, model) : 0;
             GlProgram* prog = tunnel ? &programs_->tunnel
                               : unlit ? (oneSided ? &programs_->unlitOneSided : &programs_->unlit)
                               : litVao ? &programs_->litPrelit
@@ -300,7 +302,7 @@ void SceneRenderer::Gather(const Camera& cam, const FogPassSettings* forwardFog)
                 if (GlProgram* fogged = ForwardFogProgram(litVao ? 3 : unlit ? 1 : 0, *forwardFog,
                                                           FogPerVertex(*mesh, *r, *forwardFog), oneSided))
                     prog = fogged;
-            (transparent ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog, 0, cull, litVao});
+            (transparent ? transparent_ : opaque_).push_back({r, m, s, queue, dist, prog, 0, cull, litVao, model});
         }
     }
     // Opaque: by queue, then program and material to save state changes, then front to back.
@@ -518,7 +520,8 @@ VertexLight SceneRenderer::SceneLight() {
     return {sunDir.normalized(), {sun.r, sun.g, sun.b}, {sky.r * k, sky.g * k, sky.b * k}, {ground.r * k, ground.g * k, ground.b * k}};
 }
 
-unsigned SceneRenderer::PrelitVao(const Renderer& r, int submesh, const Mesh& mesh, const Material* m) {
+unsigned SceneRenderer::PrelitVao(const Renderer& r, int submesh, const Mesh& mesh, const Material* m,
+                                  const Matrix4x4& model) {
     const Ids& i = ids();
     if (PropFloat(m, r, i.boost, 0) != 0) return 0;  // the glow's rim light follows the camera
     const GpuMesh& g = cache_.Mesh(mesh);
@@ -526,7 +529,6 @@ unsigned SceneRenderer::PrelitVao(const Renderer& r, int submesh, const Mesh& me
     in.mesh = &mesh;
     in.version = mesh.version();
     in.vbo = g.vbo;
-    const Matrix4x4 model = r.transform().localToWorldMatrix();
     for (int c = 0; c < 3; ++c)
         for (int k = 0; k < 3; ++k) in.basis[c * 3 + k] = model.m[c * 4 + k];
     in.color = PropColor(m, r, i.color, Color::white);
@@ -550,7 +552,7 @@ void SceneRenderer::SetMaterialUniforms(GlProgram& p, const Material* m, const R
 void SceneRenderer::DrawMesh(const Draw& d, const Camera&, GlProgram& p) {
     const GpuMesh& g = cache_.Mesh(*MeshOf(*d.renderer));
     if (d.submesh >= int(g.submeshes.size()) || g.submeshes[d.submesh].count == 0) return;
-    const Matrix4x4 model = d.renderer->transform().localToWorldMatrix();
+    const Matrix4x4& model = d.model;
     if (d.cull || capture) {
         // A mirroring transform turns clockwise triangles anticlockwise on screen.
         const float* m = model.m;

@@ -55,6 +55,7 @@ private:
         int order;  // place in the gathered list, the last sorting key of transparent draws
         int cull;   // CullMode of the draw: 0 both faces, 1 front faces left out, 2 back faces
         unsigned litVao = 0;  // the mesh with its colours lit already (see LitColourCache), or 0
+        Matrix4x4 model = Matrix4x4::identity;  // the renderer's, worked out once in Gather (meshes only)
     };
     struct SpriteVertex {
         float x, y, z, r, g, b, a, u, v;
@@ -87,7 +88,8 @@ private:
     static VertexLight SceneLight();
     // The vertex array of `renderer`'s submesh with its colours lit already, or 0 when it is lit in
     // the shader this frame (see LitColourCache). Only for lit one-sided opaque draws.
-    unsigned PrelitVao(const Renderer& renderer, int submesh, const Mesh& mesh, const Material* material);
+    unsigned PrelitVao(const Renderer& renderer, int submesh, const Mesh& mesh, const Material* material,
+                       const Matrix4x4& model);
     // Whether `mesh` drawn by `renderer` is fine enough for `fog` to be worked out at its vertices
     // and interpolated, no pixel off by more than about two steps of 8-bit colour.
     bool FogPerVertex(const Mesh& mesh, const Renderer& renderer, const FogPassSettings& fog);
