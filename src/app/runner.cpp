@@ -237,9 +237,10 @@ int Run(const Options& options) {
             if (!engine::GlRenderer::Get().Prepare()) return Fail(engine::GlRenderer::Get().error());
             if (startBench) startBench->RendererReady();
             presenter = std::make_unique<FramePresenter>(*window, !startBench);
-            if (startBench)
-                presenter->beforeSwap = [&] { startBench->BeforePresent(window->drawableWidth(), window->drawableHeight()); },
+            if (startBench) {
+                presenter->beforeSwap = [&] { startBench->BeforePresent(window->drawableWidth(), window->drawableHeight()); };
                 presenter->afterSwap = [&] { startBench->AfterPresent(); };
+            }
             if (o.benchFrames > 0) {
                 bench = std::make_unique<FrameBench>(
                     o.benchFrames, o.benchState == "intro" ? BenchState::Intro : BenchState::Chase, !o.autoplay,
